@@ -1,0 +1,12 @@
+#pragma once
+// `limbrush --check-data`: loads every scene of the build and every object
+// template, and reports each problem with its file, object path and field.
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The problems found (empty when all data is sound).
+std::vector<std::string> CheckData();
+
+}  // namespace game

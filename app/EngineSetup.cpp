@@ -1,0 +1,16 @@
+#include "app/EngineSetup.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+
+void RegisterAllTypes() {
+    auto& registry = platform::Registry();
+    platform::RegisterSceneTypes(registry);
+}
+
+void InstallModules(platform::Engine& engine) { platform::SceneManager::Install(engine); }
+
+}  // namespace game

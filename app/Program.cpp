@@ -1,0 +1,131 @@
+#include "app/Program.h"
+
+#include "app/DataCheck.h"
+#include "app/EngineSetup.h"
+#include "app/ProgramOptions.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/math/Random.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/DataError.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+constexpr double kDemoSeconds = 5.0;
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+// Bad input or bad data: exit status 2.
+struct BadInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+void PrepareData(const ProgramOptions& o) {
+    if (!o.dataDir.empty()) {
+        if (!std::filesystem::is_directory(o.dataDir)) throw BadInput("--data " + o.dataDir + ": no such folder");
+        platform::Assets::SetDataDir(o.dataDir);
+    }
+    std::string settings = platform::Assets::FilePath("settings", ".json");
+    try {
+        if (std::filesystem::exists(settings)) platform::Settings::MergeFile(settings);
+        if (!o.settingsFile.empty()) platform::Settings::MergeFile(o.settingsFile);
+    } catch (const std::runtime_error& e) {
+        throw BadInput(e.what());
+    }
+    if (!o.storePath.empty()) platform::Settings::Set("store.path", o.storePath);
+    platform::Random::InitState(o.seed.value_or(platform::Settings::Get<unsigned>("seed", 1u)));
+    RegisterAllTypes();
+    try {
+        platform::SceneManager::LoadBuildSettings();
+    } catch (const platform::DataError& e) {
+        throw BadInput(e.what());
+    }
+}
+
+std::string StartScene(const ProgramOptions& o) {
+    std::string scene = o.scene.empty() ? platform::SceneManager::firstScene() : o.scene;
+    if (platform::SceneManager::BuildIndexOf(scene) < 0 || !platform::SceneLoader::SceneExists(scene))
+        throw BadInput("--scene " + scene + ": no such scene in data/build.json");
+    return scene;
+}
+
+int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
+    platform::Log::SetTranscript(true);
+    platform::Engine engine;
+    InstallModules(engine);
+    std::string scene = StartScene(o);
+    try {
+        platform::SceneManager::LoadSceneNow(scene);
+    } catch (const platform::DataError& e) {
+        throw BadInput(e.what());
+    }
+    double seconds = o.seconds.value_or(o.frames ? 0.0 : defaultSeconds);
+    long frame = 0;
+    while (!engine.quitRequested()) {
+        if (o.frames && frame >= *o.frames) break;
+        if (!o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
+        engine.Step(kHeadlessFrameTime);
+        ++frame;
+    }
+    platform::Log::Transcript("run ended after " + std::to_string(frame) + " frames");
+    return 0;
+}
+
+int Run(const ProgramOptions& o) {
+    if (o.version) {
+        std::printf("limbrush %s\n", LIMBRUSH_VERSION);
+        return 0;
+    }
+    if (!o.logFile.empty() && !platform::Log::OpenFile(o.logFile))
+        throw BadInput("--log " + o.logFile + ": cannot write the file");
+    PrepareData(o);
+    if (o.checkData) {
+        auto problems = CheckData();
+        for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+        if (!problems.empty()) return 2;
+        std::printf("data ok\n");
+        return 0;
+    }
+    if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
+    // No window backend reachable: play the demo headless instead of failing.
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
+        return RunHeadless(o, kDemoSeconds);
+    }
+    return RunHeadless(o, kDemoSeconds);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    ProgramOptions options;
+    if (auto status = ParseOptions(argc, argv, options)) return *status;
+    try {
+        return Run(options);
+    } catch (const BadInput& e) {
+        std::fprintf(stderr, "limbrush: %s\n", e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "limbrush: internal error: %s\n", e.what());
+        return 1;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "app/ProgramOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace game {
+
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
+    CLI::App app{"limbrush: drag the hero's limbs to punch, kick and jump through each level"};
+    app.add_flag("--headless", o.headless, "run with no window, fixed frame time");
+    app.add_option("--seconds", o.seconds, "stop after this much game time (headless)")->check(CLI::PositiveNumber);
+    app.add_option("--frames", o.frames, "stop after this many frames (headless)")->check(CLI::PositiveNumber);
+    app.add_option("--scene", o.scene, "start this scene instead of the build's first scene");
+    app.add_option("--seed", o.seed, "seed of the random source (reproducible runs)");
+    app.add_option("--settings", o.settingsFile, "settings file merged over data/settings.json");
+    app.add_option("--log", o.logFile, "write the run log (JSON lines) to this file");
+    app.add_option("--data", o.dataDir, "the data folder");
+    app.add_option("--store", o.storePath, "the progress store file");
+    app.add_option("--input", o.inputFile, "replay this pointer timeline (headless)");
+    app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window and exit");
+    app.add_option("--at", o.screenshotAt, "game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
+    app.add_flag("--autoplay", o.autoplay, "let the built-in player play the levels");
+    app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
+    app.add_flag("--version", o.version, "print the version and exit");
+    auto* store = app.add_subcommand("store", "look at or edit the progress store: dump | get KEY | set KEY VALUE | reset");
+    store->add_option("args", o.storeArgs, "the store command and its arguments");
+    store->add_option("--store", o.storePath, "the progress store file");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "limbrush: %s\n", e.what());
+        return 2;
+    }
+    o.storeCommand = store->parsed();
+    return std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the `limbrush` program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ProgramOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string scene;
+    std::optional<unsigned> seed;
+    std::string settingsFile;
+    std::string logFile;
+    std::string dataDir;
+    std::string storePath;
+    std::string inputFile;
+    std::string screenshotFile;
+    double screenshotAt = 1.0;
+    bool autoplay = false;
+    bool checkData = false;
+    bool version = false;
+    std::vector<std::string> storeArgs;  // `limbrush store ...`
+    bool storeCommand = false;
+};
+
+// Parses argv. Returns the exit status to use right away (help: 0, bad options: 2),
+// or nullopt to go on.
+std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& out);
+
+}  // namespace game

@@ -1,0 +1,206 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/DataError.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneLoader.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace platform {
+namespace {
+
+struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> operation;  // null for a synchronous load
+    std::optional<BuiltScene> built;
+    int handle = 0;
+};
+
+struct ManagerState {
+    std::vector<std::string> scenes;
+    std::string first;
+    std::vector<PendingLoad> pending;
+    Event<Scene> loaded;
+};
+
+ManagerState& State() {
+    static ManagerState state;
+    return state;
+}
+
+std::string NameOf(int buildIndex) {
+    auto& s = State();
+    if (buildIndex < 0 || buildIndex >= int(s.scenes.size())) return {};
+    return s.scenes[size_t(buildIndex)];
+}
+
+bool Known(const std::string& name) {
+    if (SceneManager::BuildIndexOf(name) >= 0 && SceneLoader::SceneExists(name)) return true;
+    Log::Error("scene \"" + name + "\" is not in the build or has no file");
+    return false;
+}
+
+// Replaces every loaded scene (except the survivors) by the built one.
+void Activate(PendingLoad& load) {
+    Engine& engine = Engine::Current();
+    if (!engine.FindScene(load.handle)) {  // replaced by a later load while it waited
+        if (load.operation) load.operation->failed = true;
+        return;
+    }
+    std::vector<int> old;
+    for (const auto& s : engine.scenes())
+        if (s.handle != engine.dontDestroyScene() && s.handle != engine.templateScene() && s.handle != load.handle)
+            old.push_back(s.handle);
+    for (int h : old) engine.UnloadScene(h);
+    engine.SetActiveScene(load.handle);
+    SceneData* data = engine.FindScene(load.handle);
+    data->loaded = true;
+    data->settings = load.built->settings;
+    load.built->Show();
+    Log::Transcript("scene " + load.name + " loaded");
+    Log::Record("scene", {{"event", "loaded"}, {"name", load.name}, {"buildIndex", data->buildIndex}});
+    if (load.operation) {
+        load.operation->progress = 1.0f;
+        load.operation->isDone = true;
+        load.operation->completed.Invoke(*load.operation);
+    }
+    State().loaded.Invoke(Scene(load.handle));
+}
+
+bool Build(PendingLoad& load) {
+    Engine& engine = Engine::Current();
+    load.handle = engine.CreateScene(load.name, SceneLoader::ScenePath(load.name), SceneManager::BuildIndexOf(load.name));
+    try {
+        load.built = SceneLoader::BuildScene(load.name, load.handle);
+        return true;
+    } catch (const DataError& e) {
+        Log::Error(std::string("scene load failed: ") + e.what());
+        engine.UnloadScene(load.handle);
+        if (load.operation) load.operation->failed = true;
+        return false;
+    }
+}
+
+void CarryOutPending() {
+    auto& pending = State().pending;
+    for (size_t i = 0; i < pending.size();) {
+        PendingLoad& load = pending[i];
+        if (!load.built && !Build(load)) {
+            pending.erase(pending.begin() + long(i));
+            continue;
+        }
+        if (load.operation) load.operation->progress = std::max(load.operation->progress, 0.9f);
+        if (load.operation && !load.operation->allowSceneActivation) {
+            ++i;
+            continue;
+        }
+        PendingLoad ready = std::move(load);
+        pending.erase(pending.begin() + long(i));
+        // A later synchronous request wins over an earlier one still waiting.
+        Activate(ready);
+    }
+}
+
+}  // namespace
+
+void SceneManager::LoadBuildSettings() {
+    std::string file = Assets::FilePath("build", ".json");
+    auto doc = SceneLoader::ReadJsonFile(file);
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+        throw DataError(file, "", "scenes", "expected a list of scene names");
+    std::vector<std::string> scenes;
+    for (const auto& s : doc["scenes"]) {
+        if (!s.is_string() || !Assets::IsSafePath(s.get<std::string>()))
+            throw DataError(file, "", "scenes", "a scene name must be a plain text");
+        scenes.push_back(s.get<std::string>());
+    }
+    if (scenes.empty()) throw DataError(file, "", "scenes", "the build has no scenes");
+    std::string first = scenes.front();
+    if (doc.contains("firstScene")) {
+        if (!doc["firstScene"].is_string()) throw DataError(file, "", "firstScene", "expected a scene name");
+        first = doc["firstScene"].get<std::string>();
+        if (std::find(scenes.begin(), scenes.end(), first) == scenes.end())
+            throw DataError(file, "", "firstScene", "\"" + first + "\" is not in the scene list");
+    }
+    SetBuildScenes(std::move(scenes), first);
+}
+
+void SceneManager::SetBuildScenes(std::vector<std::string> scenes, std::string firstScene) {
+    auto& s = State();
+    s.scenes = std::move(scenes);
+    s.first = firstScene.empty() && !s.scenes.empty() ? s.scenes.front() : std::move(firstScene);
+}
+
+const std::vector<std::string>& SceneManager::buildScenes() { return State().scenes; }
+const std::string& SceneManager::firstScene() { return State().first; }
+int SceneManager::sceneCountInBuildSettings() { return int(State().scenes.size()); }
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    auto& s = State().scenes;
+    auto it = std::find(s.begin(), s.end(), name);
+    return it == s.end() ? -1 : int(it - s.begin());
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!Known(name)) return;
+    State().pending.push_back({name, nullptr, std::nullopt, 0});
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    std::string name = NameOf(buildIndex);
+    if (name.empty()) {
+        Log::Error("no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    LoadScene(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!Known(name)) {
+        op->failed = true;
+        return op;
+    }
+    State().pending.push_back({name, op, std::nullopt, 0});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    std::string name = NameOf(buildIndex);
+    if (name.empty()) {
+        Log::Error("no scene with build index " + std::to_string(buildIndex));
+        auto op = std::make_shared<AsyncOperation>();
+        op->failed = true;
+        return op;
+    }
+    return LoadSceneAsync(name);
+}
+
+void SceneManager::LoadSceneNow(const std::string& name) {
+    Engine& engine = Engine::Current();
+    PendingLoad load{name, nullptr, std::nullopt, 0};
+    load.handle = engine.CreateScene(name, SceneLoader::ScenePath(name), BuildIndexOf(name));
+    try {
+        load.built = SceneLoader::BuildScene(name, load.handle);
+    } catch (...) {
+        engine.UnloadScene(load.handle);
+        throw;
+    }
+    Activate(load);
+}
+
+Scene SceneManager::GetActiveScene() { return Scene(Engine::Current().activeScene()); }
+
+Event<Scene>& SceneManager::sceneLoaded() { return State().loaded; }
+
+void SceneManager::Install(Engine& engine) {
+    Reset();
+    engine.AddPhaseHook(Phase::EndFrame, 0, CarryOutPending);
+}
+
+void SceneManager::Reset() { State().pending.clear(); }
+
+}  // namespace platform
