@@ -195,7 +195,8 @@ void FileBuilder::AddComponents(GameObject& go, const json& list, const std::str
         if (!info || !info->isComponent) Fail("unknown component type \"" + type + "\"");
         if (!info->add) Fail("\"" + type + "\" cannot be added (abstract type)");
         Component* target = nullptr;
-        if (mergeExisting)
+        if (info->isInstance(go.transform())) target = &go.transform();  // an object has one transform
+        if (mergeExisting && !target)
             for (const auto& existing : go.components())
                 if (!existing->destroyed() && std::type_index(typeid(*existing)) == info->cpp) {
                     target = existing.get();
