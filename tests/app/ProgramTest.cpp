@@ -8,7 +8,7 @@
 
 namespace {
 
-int Run(std::vector<std::string> args) {
+int RunLimbrush(std::vector<std::string> args) {
     args.insert(args.begin(), "limbrush");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -37,7 +37,7 @@ TEST(Program, ExitStatusesAndReasons) {
     };
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
-        int status = Run(c.args);
+        int status = RunLimbrush(c.args);
         std::string err = testing::internal::GetCapturedStderr();
         std::string line = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
         EXPECT_EQ(status, c.status) << line << "\n" << err;
