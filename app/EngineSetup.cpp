@@ -1,5 +1,6 @@
 #include "app/EngineSetup.h"
 
+#include "platform/audio/AudioModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
@@ -9,8 +10,12 @@ namespace game {
 void RegisterAllTypes() {
     auto& registry = platform::Registry();
     platform::RegisterSceneTypes(registry);
+    platform::RegisterAudioTypes(registry);
 }
 
-void InstallModules(platform::Engine& engine) { platform::SceneManager::Install(engine); }
+void InstallModules(platform::Engine& engine) {
+    platform::SceneManager::Install(engine);
+    platform::InstallAudio(engine);
+}
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/device/StoreCommand.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
@@ -93,6 +95,7 @@ int Run(const ProgramOptions& o) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
         return 0;
     }
+    if (o.storeCommand) return platform::RunStoreCommand(o.storeArgs, o.storePath, std::cout, std::cerr);
     if (!o.logFile.empty() && !platform::Log::OpenFile(o.logFile))
         throw BadInput("--log " + o.logFile + ": cannot write the file");
     PrepareData(o);
@@ -103,6 +106,7 @@ int Run(const ProgramOptions& o) {
         std::printf("data ok\n");
         return 0;
     }
+    platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
     if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
     // No window backend reachable: play the demo headless instead of failing.
     if (!HasDisplay()) {

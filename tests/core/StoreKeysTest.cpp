@@ -1,0 +1,33 @@
+// The key families must give exactly the texts the save already holds.
+#include "core/StoreKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace game;
+
+TEST(StoreKeysTest, FamiliesWritePlainDecimalNumbers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {keys::PlayerUnlock(0), "Player_Unlock_0"},
+        {keys::PlayerUnlock(7), "Player_Unlock_7"},
+        {keys::PlayerUnlock(10), "Player_Unlock_10"},
+        {keys::World(4), "world4"},
+        {keys::World(12), "world12"},
+        {keys::WorldCharacter(12), "world_c_12"},
+        {keys::MetaGame(2), "META_GAME_2"},
+        {keys::Tutorial(0, 5), "0Tutorial5"},
+        {keys::Tutorial(3, 120), "3Tutorial120"},
+    };
+    for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+}
+
+TEST(StoreKeysTest, TheJoinedFormOfTheSelectionScreensGivesTheSameText) {
+    for (int n : {0, 7, 10, 23}) {
+        EXPECT_EQ(keys::Joined("Player_Unlock", n), "Player_Unlock_" + std::to_string(n));
+        EXPECT_EQ(keys::Joined("META_GAME", n), "META_GAME_" + std::to_string(n));
+        EXPECT_EQ(keys::Joined("Player_Unlock", n), keys::PlayerUnlock(n));
+    }
+}
+
+}  // namespace

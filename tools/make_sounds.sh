@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Generates the game's sound effects into data/sounds with sox: short mono 16-bit
+# 22050 Hz WAVs, the same bytes on every run (-R: fixed noise seed; -D: no dither).
+# Run it again after changing a recipe and commit the WAVs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=data/sounds
+mkdir -p "$out"
+
+GLOBAL=(-V1 -R -D)
+WAV=(-r 22050 -c 1 -b 16)           # the written files
+LAYER="sox -V1 -R -D -r 22050 -c 1"  # a layer piped between sox runs
+
+# make NAME EFFECTS...: one synthesised sound.
+make() {
+  local name=$1
+  shift
+  sox "${GLOBAL[@]}" -n "${WAV[@]}" "$out/$name.wav" "$@"
+}
+
+# mix NAME "SYNTH A" "SYNTH B": two synthesised layers sounding together.
+mix() {
+  sox "${GLOBAL[@]}" -m "|$LAYER -n -p $2" "|$LAYER -n -p $3" "${WAV[@]}" "$out/$1.wav" norm -3
+}
+
+# notes NAME SECONDS FREQ...: a short tune of fading notes, one after another.
+notes() {
+  local name=$1 length=$2
+  shift 2
+  local parts=()
+  for f in "$@"; do parts+=("|$LAYER -n -p synth $length sine $f fade h 0.005 $length $length"); done
+  sox "${GLOBAL[@]}" "${parts[@]}" "${WAV[@]}" "$out/$name.wav" norm -3
+}
+
+make footstep synth 0.09 brownnoise lowpass 500 fade q 0.005 0.09 0.07 norm -6
+mix punch "synth 0.14 noise lowpass 1200 fade q 0.002 0.14 0.12" "synth 0.14 sine 110:55 fade q 0.002 0.14 0.1"
+make kick synth 0.22 sine 160:40 fade q 0.002 0.22 0.18 norm -3
+make jump synth 0.25 sine 280:760 fade q 0.01 0.25 0.08 norm -6
+notes win 0.14 523 659 784 1047
+make fail synth 0.6 square 420:150 lowpass 1800 fade q 0.01 0.6 0.25 norm -8
+make click synth 0.03 sine 1600 fade q 0.001 0.03 0.025 norm -6
+notes coin 0.12 988 1319
+make whoosh synth 0.35 pinknoise bandpass 1200 1.5 fade q 0.12 0.35 0.2 norm -8
