@@ -1,9 +1,11 @@
 #include "app/EngineSetup.h"
 
 #include "platform/audio/AudioModule.h"
+#include "platform/device/DeviceTypes.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/services/Services.h"
 
 namespace game {
 
@@ -11,11 +13,13 @@ void RegisterAllTypes() {
     auto& registry = platform::Registry();
     platform::RegisterSceneTypes(registry);
     platform::RegisterAudioTypes(registry);
+    platform::RegisterDeviceTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {
     platform::SceneManager::Install(engine);
     platform::InstallAudio(engine);
+    platform::InstallServices(engine);
 }
 
 }  // namespace game

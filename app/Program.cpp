@@ -52,7 +52,11 @@ void PrepareData(const ProgramOptions& o) {
         throw BadInput(e.what());
     }
     if (!o.storePath.empty()) platform::Settings::Set("store.path", o.storePath);
-    platform::Random::InitState(o.seed.value_or(platform::Settings::Get<unsigned>("seed", 1u)));
+    if (o.seed) {
+        platform::Settings::Set("seed", *o.seed);
+        platform::Settings::Set("ads.seed", *o.seed);
+    }
+    platform::Random::InitState(platform::Settings::Get<unsigned>("seed", 1u));
     RegisterAllTypes();
     try {
         platform::SceneManager::LoadBuildSettings();
