@@ -1,11 +1,14 @@
 #include "app/EngineSetup.h"
 
+#include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/device/DeviceTypes.h"
+#include "platform/ik/IKModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/services/Services.h"
+#include "platform/tween/TweenModule.h"
 
 namespace game {
 
@@ -14,12 +17,18 @@ void RegisterAllTypes() {
     platform::RegisterSceneTypes(registry);
     platform::RegisterAudioTypes(registry);
     platform::RegisterDeviceTypes(registry);
+    platform::RegisterAnimationTypes(registry);
+    platform::RegisterIKTypes(registry);
+    platform::RegisterTweenTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {
     platform::SceneManager::Install(engine);
     platform::InstallAudio(engine);
     platform::InstallServices(engine);
+    platform::InstallAnimation(engine);
+    platform::InstallIK(engine);
+    platform::InstallTweens(engine);
 }
 
 }  // namespace game
