@@ -4,6 +4,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/ik/IKModule.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
@@ -17,12 +18,14 @@ void RegisterAllTypes() {
     platform::RegisterSceneTypes(registry);
     platform::RegisterAudioTypes(registry);
     platform::RegisterDeviceTypes(registry);
+    platform::RegisterPhysicsTypes(registry);
     platform::RegisterAnimationTypes(registry);
     platform::RegisterIKTypes(registry);
     platform::RegisterTweenTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {
+    platform::InstallPhysics(engine);  // first: it starts a fresh physics world
     platform::SceneManager::Install(engine);
     platform::InstallAudio(engine);
     platform::InstallServices(engine);
