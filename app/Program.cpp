@@ -8,6 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/device/StoreCommand.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
@@ -82,11 +84,22 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     } catch (const platform::DataError& e) {
         throw BadInput(e.what());
     }
+    bool scripted = !o.inputFile.empty();
+    if (scripted) {
+        try {
+            platform::Input::SetSource(platform::ScriptedInput::FromFile(o.inputFile));
+        } catch (const platform::DataError& e) {
+            throw BadInput(e.what());
+        }
+    }
+    // With an input script and no limit, the run ends when the script does.
+    bool limited = o.frames || o.seconds || !scripted;
     double seconds = o.seconds.value_or(o.frames ? 0.0 : defaultSeconds);
     long frame = 0;
     while (!engine.quitRequested()) {
         if (o.frames && frame >= *o.frames) break;
-        if (!o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
+        if (limited && !o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
+        if (scripted && !limited && platform::Input::source()->finished()) break;
         engine.Step(kHeadlessFrameTime);
         ++frame;
     }
