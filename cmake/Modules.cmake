@@ -8,7 +8,7 @@ function(limbrush_warnings target)
   endif()
   # GCC 12 reports false restrict/overflow/bounds positives inside libstdc++ at -O3.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers
-    -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
 endfunction()
 
 function(limbrush_data_dir dir)

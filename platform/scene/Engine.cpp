@@ -302,13 +302,25 @@ void Engine::FlushDestroys() {
     if (objectsDirty_) CompactObjects();
 }
 
+// OnDestroy runs children first over the whole tree before any memory is freed, so an
+// OnDestroy may still read the objects below it.
 void Engine::FreeTree(GameObject& go) {
+    NotifyDestroyTree(go);
+    DeleteTree(go);
+}
+
+void Engine::NotifyDestroyTree(GameObject& go) {
     auto children = go.transform_->children();
-    for (Transform* child : children) FreeTree(child->gameObject());
+    for (Transform* child : children) NotifyDestroyTree(child->gameObject());
     for (size_t i = go.components_.size(); i-- > 0;) {
         Component* c = go.components_[i].get();
         if (c->awoken_) Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
+}
+
+void Engine::DeleteTree(GameObject& go) {
+    auto children = go.transform_->children();
+    for (Transform* child : children) DeleteTree(child->gameObject());
     // Components destroyed on their own in the same frame were taken off already.
     std::erase_if(destroyedComponents_, [&go](Component* c) { return &c->gameObject() == &go; });
     objects_[go.storeIndex_].reset();

@@ -90,6 +90,8 @@ private:
     void ReleaseTree(GameObject& go);
     void FlushDestroys();
     void FreeTree(GameObject& go);
+    void NotifyDestroyTree(GameObject& go);
+    void DeleteTree(GameObject& go);
     void CompactObjects();
     bool objectsDirty_ = false;
     void Broadcast(void (Component::*fn)(bool), bool value);

@@ -37,6 +37,8 @@ public:
     void ReadAll();
     Object* Resolve(const json& ref) override;
     DataError Error(const std::string& message) override { return DataError(file_, path_, field, message); }
+    // Every top-level object made so far, finished or not (a failed load destroys them all).
+    const std::vector<GameObject*>& roots() const { return roots_; }
 
 private:
     struct Pending {
@@ -51,6 +53,7 @@ private:
     void ApplyOverrides(GameObject& root, const json& overrides, const std::string& path);
     void BuildChildren(GameObject& go, const json& node, const std::string& path);
     void RegisterId(const json& node, Object& o);
+    Component* Add(const TypeInfo& type, GameObject& go);
     std::string Str(const json& node, const char* key, const std::string& fallback);
     bool Bool(const json& node, const char* key, bool fallback);
 
@@ -58,6 +61,7 @@ private:
     std::string path_;
     std::unordered_map<std::string, Object*> ids_;
     std::vector<Pending> pending_;
+    std::vector<GameObject*> roots_;
 };
 
 const char* const kNodeKeys[] = {"id", "name", "tag", "layer", "active", "transform", "rectTransform",
@@ -95,14 +99,14 @@ GameObject* FileBuilder::BuildNode(const json& node, Transform* parent, const st
                                    bool* rootActive) {
     path_ = parentPath;
     if (!node.is_object()) Fail("an object must be a JSON object");
+    std::string name = Str(node, "name", "GameObject");
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    path_ = path;
     for (auto& [key, unused] : node.items())
         if (std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) == std::end(kNodeKeys)) {
             field = key;
             Fail("unknown key");
         }
-    std::string name = Str(node, "name", "GameObject");
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    path_ = path;
     if (node.contains("prefab")) return BuildInstance(node, parent, path, rootActive);
     for (const char* key : {"overrides"})
         if (node.contains(key)) {
@@ -112,6 +116,7 @@ GameObject* FileBuilder::BuildNode(const json& node, Transform* parent, const st
 
     bool active = Bool(node, "active", true);
     GameObject* go = Engine::Current().CreateObject(name, parent, false);
+    if (rootActive) roots_.push_back(go);
     if (rootActive)
         *rootActive = active;
     else
@@ -123,7 +128,7 @@ GameObject* FileBuilder::BuildNode(const json& node, Transform* parent, const st
         field = "rectTransform";
         if (!rect || !rect->add) Fail("RectTransform is not available");
         if (!it->is_object()) Fail("expected an object");
-        Component* rt = rect->add(*go);
+        Component* rt = Add(*rect, *go);
         pending_.push_back({rt, &*it, path});
         field.clear();
     }
@@ -180,6 +185,19 @@ void FileBuilder::ReadTransform(Transform& t, const json& value) {
     field.clear();
 }
 
+// Adds a component of the type. A transform type replaces the object's transform: what was
+// recorded for the replaced one (pending values, ids) now goes to the new one.
+Component* FileBuilder::Add(const TypeInfo& type, GameObject& go) {
+    const Transform* before = &go.transform();
+    Component* added = type.add(go);
+    if (&go.transform() == before) return added;
+    for (Pending& p : pending_)
+        if (p.component == before) p.component = added;
+    for (auto& [id, object] : ids_)
+        if (object == before) object = added;
+    return added;
+}
+
 void FileBuilder::AddComponents(GameObject& go, const json& list, const std::string& path, bool mergeExisting) {
     path_ = path;
     field = "components";
@@ -202,7 +220,7 @@ void FileBuilder::AddComponents(GameObject& go, const json& list, const std::str
                     target = existing.get();
                     break;
                 }
-        if (!target) target = info->add(go);
+        if (!target) target = Add(*info, go);
         if (auto it = c.find("id"); it != c.end()) {
             if (!it->is_string() || ids_.count(it->get<std::string>())) Fail("a component id must be a new text");
             ids_[it->get<std::string>()] = target;
@@ -226,6 +244,7 @@ GameObject* FileBuilder::BuildInstance(const json& node, Transform* parent, cons
     path_ = path;
     ObjectCopier copier;
     GameObject* go = copier.CopyHidden(*original, parent);
+    if (rootActive) roots_.push_back(go);
     bool active = Bool(node, "active", original->activeSelf());
     if (rootActive)
         *rootActive = active;
@@ -338,11 +357,11 @@ Object* FileBuilder::Resolve(const json& ref) {
 
 void BuiltScene::Show() const {
     for (size_t i = 0; i < roots.size(); ++i)
-        if (!roots[i]->destroyed()) roots[i]->SetActive(active[i]);
+        if (GameObject* root = roots[i].get()) root->SetActive(active[i]);
 }
 
 void BuiltScene::Discard() const {
-    for (GameObject* r : roots) Destroy(r);
+    for (const Ref<GameObject>& r : roots) Destroy(r.get());
 }
 
 std::string SceneLoader::ScenePath(const std::string& sceneName) {
@@ -392,7 +411,7 @@ BuiltScene SceneLoader::BuildSceneJson(const json& doc, const std::string& file,
         builder.ReadAll();
     } catch (...) {
         engine.SetActiveScene(previous);
-        built.Discard();
+        for (GameObject* r : builder.roots()) Destroy(r);
         throw;
     }
     engine.SetActiveScene(previous);
@@ -411,8 +430,8 @@ GameObject* SceneLoader::Template(const std::string& path) {
     json doc = ReadJsonFile(file);
     stack.push_back(path);
     GameObject* root = nullptr;
+    FileBuilder builder(file);
     try {
-        FileBuilder builder(file);
         Engine& engine = Engine::Current();
         bool active = true;
         root = builder.BuildNode(doc, &engine.templateHolder(), "", &active);
@@ -420,7 +439,7 @@ GameObject* SceneLoader::Template(const std::string& path) {
         builder.ReadAll();
     } catch (...) {
         stack.pop_back();
-        if (root) Destroy(root);
+        for (GameObject* r : builder.roots()) Destroy(r);
         throw;
     }
     stack.pop_back();

@@ -14,7 +14,7 @@ namespace platform {
 
 // A scene built but not shown yet: its roots are hidden until Show.
 struct BuiltScene {
-    std::vector<GameObject*> roots;
+    std::vector<Ref<GameObject>> roots;  // handles: game code may destroy a root meanwhile
     std::vector<bool> active;  // what the data asks for each root
     nlohmann::json settings = nlohmann::json::object();
     void Show() const;      // Awake/OnEnable of everything shown run now

@@ -20,6 +20,15 @@ void Report(const Ref<Component>& owner, std::exception_ptr e) {
         Log::Error("sequence failed with an unknown error");
     }
 }
+
+// Frees a sequence and the nested sequences it waits on.
+void DestroyChain(Sequence::Handle root) {
+    for (Sequence::Handle h = root; h;) {
+        Sequence::Handle child = h.promise().child;
+        h.destroy();
+        h = child;
+    }
+}
 }  // namespace
 
 bool SchedulerInEndOfFrame() { return inEndOfFrame; }
@@ -28,15 +37,11 @@ Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
     for (auto& r : running_) {
-        if (!r.root) continue;
-        for (Sequence::Handle h = r.root; h;) {
-            Sequence::Handle child = h.promise().child;
-            h.destroy();
-            h = child;
-        }
+        DestroyChain(r.root);
         r.root = {};
     }
     running_.clear();
+    stopRequests_.clear();
     scheduled_.clear();
     destroys_.clear();
 }
@@ -64,9 +69,23 @@ bool Scheduler::Ready(const Sequence::promise_type& p, bool endOfFrame) const {
     }
 }
 
-// Resumes the innermost running sequence of the chain for as long as what it waits
-// for has happened. Returns false when the whole chain has finished.
 bool Scheduler::Advance(Running& r, bool endOfFrame) {
+    executing_.push_back(r.id);
+    bool alive = Resume(r, endOfFrame);
+    executing_.pop_back();
+    return alive;
+}
+
+bool Scheduler::TakeStopRequest(uint64_t id) {
+    auto it = std::find(stopRequests_.begin(), stopRequests_.end(), id);
+    if (it == stopRequests_.end()) return false;
+    stopRequests_.erase(it);
+    return true;
+}
+
+// Resumes the innermost running sequence of the chain for as long as what it waits
+// for has happened. Returns false when the whole chain has finished or was stopped.
+bool Scheduler::Resume(Running& r, bool endOfFrame) {
     bool first = r.root.promise().wait == WaitKind::None && !r.root.done();
     while (true) {
         Sequence::Handle parent;
@@ -89,22 +108,23 @@ bool Scheduler::Advance(Running& r, bool endOfFrame) {
             if (error) {
                 // The failure ends the whole chain.
                 Report(r.owner, error);
-                for (Sequence::Handle h = r.root; h;) {
-                    Sequence::Handle c = h.promise().child;
-                    h.destroy();
-                    h = c;
-                }
+                DestroyChain(r.root);
                 r.root = {};
                 return false;
             }
             parent.resume();
-            continue;
+        } else {
+            if (!first && !Ready(p, endOfFrame)) return true;
+            first = false;
+            p.wait = WaitKind::None;
+            p.predicate = nullptr;
+            leaf.resume();
         }
-        if (!first && !Ready(p, endOfFrame)) return true;
-        first = false;
-        p.wait = WaitKind::None;
-        p.predicate = nullptr;
-        leaf.resume();
+        if (TakeStopRequest(r.id)) {  // the step stopped its own sequence
+            DestroyChain(r.root);
+            r.root = {};
+            return false;
+        }
     }
 }
 
@@ -115,13 +135,9 @@ void Scheduler::TickSequences(bool endOfFrame) {
         Running& r = running_[i];
         if (!r.root) continue;
         if (OwnerGone(r)) {
-            Running dead = r;
+            Sequence::Handle dead = r.root;
             r.root = {};
-            for (Sequence::Handle h = dead.root; h;) {
-                Sequence::Handle c = h.promise().child;
-                h.destroy();
-                h = c;
-            }
+            DestroyChain(dead);
             continue;
         }
         Running copy = r;  // Advance may start new sequences and grow running_
@@ -134,13 +150,13 @@ void Scheduler::TickSequences(bool endOfFrame) {
 }
 
 void Scheduler::Stop(Coroutine c) {
+    if (std::find(executing_.begin(), executing_.end(), c.id) != executing_.end()) {
+        if (!std::count(stopRequests_.begin(), stopRequests_.end(), c.id)) stopRequests_.push_back(c.id);
+        return;
+    }
     for (auto& r : running_)
         if (r.id == c.id && r.root) {
-            for (Sequence::Handle h = r.root; h;) {
-                Sequence::Handle child = h.promise().child;
-                h.destroy();
-                h = child;
-            }
+            DestroyChain(r.root);
             r.root = {};
         }
 }

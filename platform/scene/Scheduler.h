@@ -58,6 +58,8 @@ private:
         double due;
     };
     bool Advance(Running& r, bool endOfFrame);
+    bool Resume(Running& r, bool endOfFrame);
+    bool TakeStopRequest(uint64_t id);
     bool Ready(const Sequence::promise_type& p, bool endOfFrame) const;
     void TickSequences(bool endOfFrame);
     void TickInvokes();
@@ -66,6 +68,10 @@ private:
     std::vector<Running> running_;
     std::vector<Scheduled> scheduled_;
     std::vector<DelayedDestroy> destroys_;
+    // Sequences whose step is running now (a step may start or stop sequences, its own too):
+    // stopping one of them is carried out once its step has suspended.
+    std::vector<uint64_t> executing_;
+    std::vector<uint64_t> stopRequests_;
     uint64_t nextId_ = 1;
 };
 
