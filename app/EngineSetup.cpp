@@ -6,7 +6,11 @@
 #include "platform/device/DeviceTypes.h"
 #include "platform/ik/IKModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderModule.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
@@ -15,6 +19,18 @@
 #include "platform/ui/UiModule.h"
 
 namespace game {
+namespace {
+
+// Particles collide with whatever the physics ray between two of their positions hits.
+platform::GameObject* ParticleHit(const platform::Vector3& from, const platform::Vector3& to) {
+    platform::Vector3 delta = to - from;
+    float length = delta.magnitude();
+    platform::RaycastHit hit;
+    if (length <= 0.0f || !platform::Physics::Raycast(from, delta / length, hit, length)) return nullptr;
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
+}
+
+}  // namespace
 
 void RegisterAllTypes() {
     auto& registry = platform::Registry();
@@ -28,6 +44,7 @@ void RegisterAllTypes() {
     platform::RegisterInputTypes(registry);
     platform::RegisterCameraTypes(registry);
     platform::RegisterUITypes(registry);
+    platform::RegisterRenderTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {
@@ -40,6 +57,8 @@ void InstallModules(platform::Engine& engine) {
     platform::InstallTweens(engine);
     platform::InstallInput(engine);
     platform::InstallUI(engine);
+    platform::InstallRender(engine);
+    platform::ParticleSystem::SetCollisionQuery(ParticleHit);
 }
 
 }  // namespace game

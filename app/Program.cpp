@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/device/StoreCommand.h"
 #include "platform/input/Input.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/RunWindowed.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,9 +76,8 @@ std::string StartScene(const ProgramOptions& o) {
     return scene;
 }
 
-int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
-    platform::Log::SetTranscript(true);
-    platform::Engine engine;
+// Loads the start scene into a fresh engine with every module installed.
+void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
     InstallModules(engine);
     std::string scene = StartScene(o);
     try {
@@ -84,6 +85,12 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     } catch (const platform::DataError& e) {
         throw BadInput(e.what());
     }
+}
+
+int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
+    platform::Log::SetTranscript(true);
+    platform::Engine engine;
+    StartEngine(engine, o);
     bool scripted = !o.inputFile.empty();
     if (scripted) {
         try {
@@ -107,6 +114,20 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     return 0;
 }
 
+// The game in a desktop window (mouse = finger). Returns nullopt when no window
+// can be opened, so the caller can fall back to the headless demo.
+std::optional<int> RunWindow(const ProgramOptions& o) {
+    platform::Engine engine;
+    StartEngine(engine, o);
+    platform::AudioSystem::OpenDevice();
+    platform::WindowOptions window;
+    window.screenshotPath = o.screenshotFile;
+    window.screenshotAt = o.screenshotAt;
+    int status = platform::RunWindowed(engine, window);
+    if (status == 2) return std::nullopt;
+    return status;
+}
+
 int Run(const ProgramOptions& o) {
     if (o.version) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
@@ -125,11 +146,11 @@ int Run(const ProgramOptions& o) {
     }
     platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
     if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
-    // No window backend reachable: play the demo headless instead of failing.
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
-        return RunHeadless(o, kDemoSeconds);
-    }
+    if (HasDisplay() || !o.screenshotFile.empty())
+        if (auto status = RunWindow(o)) return *status;
+    if (!o.screenshotFile.empty()) throw BadInput("--screenshot: no window could be opened");
+    // No window could be opened: play the demo headless instead of failing.
+    std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
     return RunHeadless(o, kDemoSeconds);
 }
 
