@@ -1,5 +1,7 @@
 #include "app/EngineSetup.h"
 
+#include "app/SceneLook.h"
+
 #include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/camera/CameraModule.h"
@@ -59,6 +61,7 @@ void InstallModules(platform::Engine& engine) {
     platform::InstallUI(engine);
     platform::InstallRender(engine);
     platform::ParticleSystem::SetCollisionQuery(ParticleHit);
+    FollowSceneLooks();
 }
 
 }  // namespace game
