@@ -2,6 +2,7 @@
 #include "app/EngineSetup.h"
 #include "app/SceneLook.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 namespace {
 
 TEST(SceneLook, SettingsSetTheSkyAmbientAndSun) {
+    platform::Assets::SetDataDir(LIMBRUSH_DATA_DIR);
     game::RegisterAllTypes();
     game::ApplySceneLook({{"sky", {{"asset", "materials/sky"}}}, {"ambientLight", "#336699"}, {"sunDirection", {0, -2, 0}}});
     ASSERT_TRUE(platform::RenderSettings::skybox);
@@ -19,6 +21,7 @@ TEST(SceneLook, SettingsSetTheSkyAmbientAndSun) {
 }
 
 TEST(SceneLook, BadValuesNameTheSetting) {
+    platform::Assets::SetDataDir(LIMBRUSH_DATA_DIR);
     game::RegisterAllTypes();
     const nlohmann::json bad[] = {{{"sky", "materials/sky"}}, {{"ambientLight", "blue"}},
                                   {{"sunDirection", {1, 2}}}, {{"sky", {{"asset", "materials/none"}}}}};
