@@ -18,7 +18,6 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_option("--input", o.inputFile, "replay this pointer timeline (headless)");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window and exit");
     app.add_option("--at", o.screenshotAt, "game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
-    app.add_flag("--autoplay", o.autoplay, "let the built-in player play the levels");
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--version", o.version, "print the version and exit");
     auto* store = app.add_subcommand("store", "look at or edit the progress store: dump | get KEY | set KEY VALUE | reset");

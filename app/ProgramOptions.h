@@ -19,7 +19,6 @@ struct ProgramOptions {
     std::string inputFile;
     std::string screenshotFile;
     double screenshotAt = 1.0;
-    bool autoplay = false;
     bool checkData = false;
     bool version = false;
     std::vector<std::string> storeArgs;  // `limbrush store ...`
