@@ -3,6 +3,7 @@
 #include "app/DataCheck.h"
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
+#include "app/ServiceOverlay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/services/Services.h"
 #include "platform/window/RunWindowed.h"
 
 #include <cstdio>
@@ -79,6 +81,7 @@ std::string StartScene(const ProgramOptions& o) {
 // Loads the start scene into a fresh engine with every module installed.
 void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
     InstallModules(engine);
+    ServiceOverlay::Create();
     std::string scene = StartScene(o);
     try {
         platform::SceneManager::LoadSceneNow(scene);
@@ -120,6 +123,7 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::Engine engine;
     StartEngine(engine, o);
     platform::AudioSystem::OpenDevice();
+    platform::Services::adOverlay().SetAutoClose(false);  // a person closes ads in the window
     platform::WindowOptions window;
     window.screenshotPath = o.screenshotFile;
     window.screenshotAt = o.screenshotAt;
