@@ -68,8 +68,12 @@ function(limbrush_tests root)
     target_link_libraries(${tname} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
     limbrush_warnings(${tname})
     add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
-    set_tests_properties(${tname} PROPERTIES TIMEOUT 600
-      ENVIRONMENT "SDL_AUDIODRIVER=dummy;LIMBRUSH_TEST=1")
+    set(env "SDL_AUDIODRIVER=dummy;LIMBRUSH_TEST=1")
+    if(tname STREQUAL "test_platform_window")
+      # The system GL driver is unloaded before exit: its leaks have no module to suppress by.
+      list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+    set_tests_properties(${tname} PROPERTIES TIMEOUT 600 ENVIRONMENT "${env}")
   endforeach()
 endfunction()
 

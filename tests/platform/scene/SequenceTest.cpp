@@ -173,6 +173,8 @@ TEST_F(Sequences, DisablingTheOwnerDoesNotStopItsSequences) {
     owner->SetEnabled(false);
     Frames(2);
     EXPECT_EQ(ticks, 2);
+    owner->StopAllCoroutines();  // the sequence points at this test's locals
+    EXPECT_EQ(alive, 0);
 }
 
 TEST_F(Sequences, StartingOnAHiddenObjectIsAnErrorAndStartsNothing) {
