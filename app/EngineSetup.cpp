@@ -1,6 +1,9 @@
 #include "app/EngineSetup.h"
 
 #include "app/SceneLook.h"
+#include "character/CharacterTypes.h"
+#include "core/LevelPlayTypes.h"
+#include "services/ServiceTypes.h"
 
 #include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioModule.h"
@@ -47,6 +50,9 @@ void RegisterAllTypes() {
     platform::RegisterCameraTypes(registry);
     platform::RegisterUITypes(registry);
     platform::RegisterRenderTypes(registry);
+    RegisterServiceTypes(registry);
+    RegisterCharacterTypes(registry);
+    RegisterLevelPlayTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {

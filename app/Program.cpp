@@ -4,6 +4,7 @@
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
+#include "services/RewardActions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -64,6 +65,7 @@ void PrepareData(const ProgramOptions& o) {
     }
     platform::Random::InitState(platform::Settings::Get<unsigned>("seed", 1u));
     RegisterAllTypes();
+    RegisterRewardActions();
     try {
         platform::SceneManager::LoadBuildSettings();
     } catch (const platform::DataError& e) {

@@ -1,0 +1,19 @@
+#include "app/BgMusic.h"
+
+#include "core/StoreKeys.h"
+#include "platform/device/ProgressStore.h"
+
+namespace game {
+
+void BgMusic::Awake() {
+    ComponentSingleton<BgMusic>::Awake();
+    audioSource = GetComponent<platform::AudioSource>();
+}
+
+void BgMusic::LateUpdate() {
+    if (!audioSource) return;
+    bool musicOn = platform::ProgressStore::GetInt(keys::MusicState, keys::MusicStateDefault) == 1;
+    audioSource->volume = musicOn ? 1.0f : 0.0f;
+}
+
+}  // namespace game

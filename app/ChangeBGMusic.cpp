@@ -1,0 +1,35 @@
+#include "app/ChangeBGMusic.h"
+
+#include "app/SoundManager.h"
+#include "core/StoreKeys.h"
+#include "platform/device/ProgressStore.h"
+
+namespace game {
+
+platform::AudioSource* ChangeBGMusic::MusicSource() {
+    return SoundManager::instance ? SoundManager::instance->bgAudioSource.get() : nullptr;
+}
+
+void ChangeBGMusic::OnEnable() {
+    platform::AudioSource* music = MusicSource();
+    if (!music) return;
+    LastClip = music->clip;
+    LastVolume = music->volume;
+    music->Stop();
+    if (platform::ProgressStore::GetInt(keys::MusicState, keys::MusicStateDefault) == 1) music->volume = volume;
+    music->clip = bgMusic;
+    music->Play();
+    replaced_ = true;
+}
+
+void ChangeBGMusic::OnDisable() {
+    platform::AudioSource* music = MusicSource();
+    if (!music || !replaced_) return;
+    replaced_ = false;
+    music->Stop();
+    music->volume = LastVolume;
+    music->clip = LastClip;
+    music->Play();
+}
+
+}  // namespace game

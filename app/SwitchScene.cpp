@@ -1,0 +1,34 @@
+#include "app/SwitchScene.h"
+
+#include "core/StoreKeys.h"
+#include "platform/core/Time.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/scene/SceneManager.h"
+
+namespace game {
+
+using platform::ProgressStore;
+
+void SwitchScene::Awake() {
+    platform::Time::targetFrameRate = kFrameRate;
+    ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    ProgressStore::SetInt(keys::Spins, ProgressStore::GetInt(keys::Spins, keys::SpinsDefault) + 1);
+}
+
+void SwitchScene::Start() { StartCoroutine(LoadScene()); }
+
+platform::Sequence SwitchScene::LoadScene() {
+    auto load = platform::SceneManager::LoadSceneAsync(sceneName);
+    load->allowSceneActivation = false;
+    float time = 0.0f;
+    while (time < kBarSeconds) {
+        if (loadingFill) loadingFill->SetFillAmount(time / kBarSeconds);
+        co_await platform::NextFrame();
+        time += platform::Time::deltaTime;
+    }
+    // A scene missing from the build never loads: the bar stays full (the error is logged).
+    while (!load->failed && load->progress < kActivationProgress) co_await platform::NextFrame();
+    load->allowSceneActivation = true;
+}
+
+}  // namespace game

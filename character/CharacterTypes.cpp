@@ -1,0 +1,214 @@
+#include "character/CharacterTypes.h"
+
+#include "character/ActionIKTrigger.h"
+#include "character/CameraAndHitPointOffSet.h"
+#include "character/Cameralook.h"
+#include "character/CharacterAnimationTrigger.h"
+#include "character/Drager.h"
+#include "character/IkTargetMove.h"
+#include "character/MultiTargetCamera.h"
+#include "character/PlayerCamera.h"
+#include "character/PlayerIKSetup.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace game {
+namespace {
+
+void RegisterLimbs(platform::TypeRegistry& r) {
+    r.Enum<IKType>("IKType",
+                   {{"spine", 0}, {"leftHand", 1}, {"rightHand", 2}, {"leftLeg", 3}, {"rightLeg", 4}});
+    r.Type<IkTargetMove>("IkTargetMove")
+        .Field("iKType", &IkTargetMove::iKType)
+        .Field("ikTarget", &IkTargetMove::ikTarget)
+        .Field("uiTarget", &IkTargetMove::uiTarget)
+        .Field("uiEndTarget", &IkTargetMove::uiEndTarget)
+        .Field("endTarget", &IkTargetMove::endTarget)
+        .Field("dummy", &IkTargetMove::dummy)
+        .Field("maxAnimationSpeed", &IkTargetMove::maxAnimationSpeed)
+        .Field("minAnimationSpeed", &IkTargetMove::minAnimationSpeed)
+        .Field("animator", &IkTargetMove::animator)
+        .Method("ResetIK", &IkTargetMove::ResetIK);
+    r.Type<Drager>("Drager")
+        .Field("iKType", &Drager::iKType)
+        .Field("ObjectToDrag", &Drager::ObjectToDrag)
+        .Field("DragOffset", &Drager::DragOffset)
+        .Field("ikWeight", &Drager::ikWeight)
+        .Field("panalArea", &Drager::panalArea)
+        .Field("invertAxis", &Drager::invertAxis)
+        .Method("GetBounds", &Drager::GetBounds);
+}
+
+void RegisterActionTrigger(platform::TypeRegistry& r) {
+    using T = ActionIKTrigger;
+    r.Type<T>("ActionIKTrigger")
+        .Field("isFinishLine", &T::isFinishLine)
+        .Field("animFinishIndex", &T::animFinishIndex)
+        .Field("Paricles", &T::Paricles)
+        .Field("MoneyStalks", &T::MoneyStalks)
+        .Field("moneyBars", &T::moneyBars)
+        .Field("cameraPosition", &T::cameraPosition)
+        .Field("cameraPos", &T::cameraPos)
+        .Field("timeToSwitchCameraPosition", &T::timeToSwitchCameraPosition)
+        .Field("timeToSetNextTask", &T::timeToSetNextTask)
+        .Field("fovTarget", &T::fovTarget)
+        .Field("actionIks", &T::actionIks)
+        .Field("showAdOnInActive", &T::showAdOnInActive)
+        .Field("inActiveTime", &T::inActiveTime)
+        .Field("animStartIndex", &T::animStartIndex)
+        .Field("ikWeight", &T::ikWeight)
+        .Field("invetAxis", &T::invetAxis)
+        .Field("endTarget", &T::endTarget)
+        .Field("triggersRequiredToPerformAction", &T::triggersRequiredToPerformAction)
+        .Field("animEndIndex", &T::animEndIndex)
+        .Field("resetPos", &T::resetPos)
+        .Field("resetRot", &T::resetRot)
+        .Field("moveX", &T::moveX)
+        .Field("moveY", &T::moveY)
+        .Field("moveYVal", &T::moveYVal)
+        .Field("moveZ", &T::moveZ)
+        .Field("midTrigger", &T::midTrigger)
+        .Field("UponTaskComplete", &T::UponTaskComplete)
+        .Field("UponNexTaskStarted", &T::UponNexTaskStarted)
+        .Method("StartActionExternally", &T::StartActionExternally)
+        .Method("SetLevelTask", &T::SetLevelTask)
+        .Method("ShowMissionCompletePanal", &T::ShowMissionCompletePanal)
+        .Method("ResetCamera", static_cast<void (T::*)()>(&T::ResetCamera))
+        .Method<int>("ResetCamera", static_cast<void (T::*)(int)>(&T::ResetCamera))
+        .Method<std::string>("ShowDebug", &T::ShowDebug);
+}
+
+void RegisterAnimationBridge(platform::TypeRegistry& r) {
+    r.Struct<SpecialPowers>("SpecialPowers")
+        .Field("powerName", &SpecialPowers::powerName)
+        .Field("powerItems", &SpecialPowers::powerItems);
+    using T = CharacterAnimationTrigger;
+    r.Type<T>("CharacterAnimationTrigger")
+        .Field("actionIks", &T::actionIks)
+        .Field("actionIkTargets", &T::actionIkTargets)
+        .Field("applySpeed", &T::applySpeed)
+        .Field("weight", &T::weight)
+        .Field("speed", &T::speed)
+        .Field("inverAxis", &T::inverAxis)
+        .Field("MinigameProp", &T::MinigameProp)
+        .Field("PowerParticles", &T::PowerParticles)
+        .Field("powers", &T::powers)
+        .Field("regularGloves", &T::regularGloves)
+        .Field("specialPowers", &T::specialPowers)
+        .Field("ballPoint", &T::ballPoint)
+        .Field("bowPoint", &T::bowPoint)
+        .Field("quiverPoint", &T::quiverPoint)
+        .Field("arrowPoint", &T::arrowPoint)
+        .Field("genderType", &T::genderType)
+        .Field("deathSound", &T::deathSound)
+        .Field("characterSkins", &T::characterSkins)
+        .Field("Claws", &T::Claws)
+        .Field("Knuckles", &T::Knuckles)
+        .Field("springThings", &T::springThings)
+        .Method<int>("DoAction", &T::DoAction)
+        .Method("ResetAction", &T::ResetAction)
+        .Method("ResetPosition", &T::ResetPosition)
+        .Method("PlayAnimSound", &T::PlayAnimSound)
+        .Method<int>("FreezeAction", &T::FreezeAction)
+        .Method<int>("SetCharacterProps", &T::SetCharacterProps)
+        .Method<int>("SelectCharacterSkin", &T::SelectCharacterSkin)
+        .Method<bool>("ShowClaws", &T::ShowClaws)
+        .Method<bool>("ShowKnuckles", &T::ShowKnuckles)
+        .Method<bool>("ShowSpringThings", &T::ShowSpringThings)
+        .Method("DisableRegularGloves", &T::DisableRegularGloves)
+        .Method("MissionComplete", &T::MissionComplete)
+        .Method("ShowMissionCompletePanal", &T::ShowMissionCompletePanal)
+        .Method("StopFootStepSound", &T::StopFootStepSound)
+        .Method("SetSphereOnHands", &T::SetSphereOnHands)
+        .Method("ResetRotation", &T::ResetRotation)
+        .Method("SetPos", &T::SetPos)
+        .Method<int>("RigidbodyX", &T::RigidbodyX)
+        .Method("PickupItem", &T::PickupItem);
+}
+
+void RegisterRig(platform::TypeRegistry& r) {
+    using T = PlayerIKSetup;
+    r.Type<T>("PlayerIKSetup")
+        .Field("playerRoot", &T::playerRoot)
+        .Field("playerRootBone", &T::playerRootBone)
+        .Field("defaultCameraTarget", &T::defaultCameraTarget)
+        .Field("playerIK", &T::playerIK)
+        .Field("playerAnimator", &T::playerAnimator)
+        .Field("playerAnimController", &T::playerAnimController)
+        .Field("rootbonepos", &T::rootbonepos)
+        .Field("bonesIks", &T::bonesIks)
+        .Field("handsTarget", &T::handsTarget)
+        .Field("eyePoint", &T::eyePoint)
+        .Field("Rig", &T::Rig)
+        .Field("twoBoneIKConstraint", &T::twoBoneIKConstraint)
+        .Field("EmotionShowingPoint", &T::EmotionShowingPoint)
+        .Field("EmotinalCanvas", &T::EmotinalCanvas)
+        .Field("EmotionParticles", &T::EmotionParticles)
+        .Field("forceDirection", &T::forceDirection)
+        .Method<bool>("RagdollOn", &T::RagdollOn)
+        .Method<bool>("RagdollColidersOnOff", &T::RagdollColidersOnOff)
+        .Method("SetHandsOnHandle", &T::SetHandsOnHandle);
+}
+
+void RegisterCameras(platform::TypeRegistry& r) {
+    using L = Cameralook;
+    r.Type<L>("Cameralook")
+        .Field("fixedTarget", &L::fixedTarget)
+        .Field("StartTargets", &L::StartTargets)
+        .Field("targets", &L::targets)
+        .Field("defaultTarget", &L::defaultTarget)
+        .Field("StartTargetsOld", &L::StartTargetsOld)
+        .Field("targetsOld", &L::targetsOld)
+        .Field("defaultTargetOld", &L::defaultTargetOld)
+        .Field("StartTargetsNew", &L::StartTargetsNew)
+        .Field("targetsNew", &L::targetsNew)
+        .Field("defaultTargetNew", &L::defaultTargetNew)
+        .Field("movingTarget", &L::movingTarget)
+        .Field("dragAreas", &L::dragAreas)
+        .Field("speed", &L::speed)
+        .Field("lookAt", &L::lookAt)
+        .Field("dummy", &L::dummy)
+        .Field("fovTarget", &L::fovTarget)
+        .Method<int>("SetCameraLook", &L::SetCameraLook)
+        .Method<platform::Ref<platform::Transform>>("SetCameraPos", &L::SetCameraPos)
+        .Method<int>("SetStartCamera", &L::SetStartCamera)
+        .Method("SetCameraPoints", &L::SetCameraPoints)
+        .Method("ResetLook", &L::ResetLook);
+    using V = CameraAndHitPointOffSet;
+    r.Type<V>("CameraAndHitPointOffSet")
+        .Field("OffSets", &V::OffSets)
+        .Field("dragAreaIndex", &V::dragAreaIndex)
+        .Field("DragArea", &V::DragArea)
+        .Field("leftView", &V::leftView)
+        .Field("targetRotation", &V::targetRotation);
+    using P = PlayerCamera;
+    r.Type<P>("PlayerCamera")
+        .Field("target", &P::target)
+        .Field("distance", &P::distance)
+        .Field("height", &P::height)
+        .Field("smoothX", &P::smoothX)
+        .Field("follow", &P::follow)
+        .Field("SlowFollow", &P::SlowFollow)
+        .Field("fixedTarget", &P::fixedTarget)
+        .Field("FollowSpeed", &P::FollowSpeed)
+        .Field("rotationSpeed", &P::rotationSpeed);
+    using M = MultiTargetCamera;
+    r.Type<M>("MultiTargetCamera")
+        .Field("offSet", &M::offSet)
+        .Field("smoothTime", &M::smoothTime)
+        .Field("minZoom", &M::minZoom)
+        .Field("maxZoom", &M::maxZoom)
+        .Field("zoomLimiter", &M::zoomLimiter)
+        .Field("camera", &M::camera);
+}
+
+}  // namespace
+
+void RegisterCharacterTypes(platform::TypeRegistry& registry) {
+    RegisterLimbs(registry);
+    RegisterActionTrigger(registry);
+    RegisterAnimationBridge(registry);
+    RegisterRig(registry);
+    RegisterCameras(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "character/PlayerIKSetup.h"
+
+#include "character/LevelContext.h"
+#include "core/LevelManager.h"
+#include "platform/animation/CameraShake.h"
+#include "platform/core/Time.h"
+
+namespace game {
+
+using platform::Collider;
+using platform::Rigidbody;
+
+std::vector<Rigidbody*> PlayerIKSetup::Bones() const {
+    return playerRoot ? playerRoot->GetComponentsInChildren<Rigidbody>() : std::vector<Rigidbody*>{};
+}
+
+std::vector<Collider*> PlayerIKSetup::BoneColliders() const {
+    return playerRoot ? playerRoot->GetComponentsInChildren<Collider>() : std::vector<Collider*>{};
+}
+
+void PlayerIKSetup::Ragdoll(bool status, bool shouldCameraShake) {
+    if (auto* rootCollider = GetComponent<Collider>()) rootCollider->SetEnabled(status);
+    if (auto* rootBody = GetComponent<Rigidbody>()) rootBody->SetConstraints(platform::RigidbodyConstraints::None);
+    Rigidbodys.clear();
+    for (Rigidbody* body : Bones()) Rigidbodys.push_back(body);
+    Colliders.clear();
+    for (Collider* collider : BoneColliders()) Colliders.push_back(collider);
+    for (const auto& body : Rigidbodys) body->SetKinematic(status);
+    for (const auto& collider : Colliders) collider->SetEnabled(!status);
+    ShowEndTriggers();
+    if (shouldCameraShake) KnockBack();
+}
+
+void PlayerIKSetup::ShowEndTriggers() {
+    LevelManager* level = CurrentLevel();
+    if (!level) return;
+    for (const auto& end : level->actionEndTriggers)
+        if (end) end->SetActive(true);
+}
+
+void PlayerIKSetup::KnockBack() {
+    if (auto* shake = GetComponent<platform::CameraShake>()) {
+        shake->SetEnabled(false);
+        shake->SetEnabled(true);
+    }
+    if (playerRootBone)
+        playerRootBone->AddForceAtPosition(forceDirection * 1000.0f * platform::Time::deltaTime, transform().position(),
+                                           platform::ForceMode::Impulse);
+}
+
+void PlayerIKSetup::RagdollOn(bool status) {
+    for (Rigidbody* body : Bones()) body->SetKinematic(!status);
+    for (Collider* collider : BoneColliders()) collider->SetEnabled(status);
+}
+
+void PlayerIKSetup::RagdollColidersOnOff(bool status) {
+    if (auto* rootBody = GetComponent<Rigidbody>()) rootBody->SetKinematic(status);
+    if (auto* rootCollider = GetComponent<Collider>()) rootCollider->SetEnabled(!status);
+    for (Collider* collider : BoneColliders()) collider->SetEnabled(status);
+}
+
+void PlayerIKSetup::SetHandsOnHandle() {
+    if (Rig) Rig->weight = 0.0f;
+}
+
+}  // namespace game

@@ -1,0 +1,330 @@
+// The level controller's flow: start, win, fail, restart, skip, switch, pause and
+// the special-event and bonus level entries.
+#include "app/SoundManager.h"
+#include "app/VibrationsManager.h"
+#include "character/CharacterAnimationTrigger.h"
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "core/LevelReports.h"
+#include "core/PowerUpAnimation.h"
+#include "core/RewardBar.h"
+#include "core/StepByStepProgress.h"
+#include "core/StoreKeys.h"
+#include "core/TutorialManager.h"
+#include "core/UIObjectContainer.h"
+#include "economy/CoinsTween.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneManager.h"
+#include "services/AdsManager.h"
+#include "services/Data_Corvane.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using platform::ProgressStore;
+
+namespace {
+
+void Show(const platform::Ref<platform::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void PlayClip(SoundManager::Clip SoundManager::*clip) {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOneShotClip(sound->*clip);
+}
+
+}  // namespace
+
+void IKControll::TriggerPlayer(const char* trigger) {
+    if (playerAnimator) playerAnimator->SetTrigger(trigger);
+}
+
+// ---- start ----
+
+void IKControll::StartGame() {
+    OnGameStart.Invoke();
+    if (!levelManager) return;
+    if (levelManager->vsLevel) {
+        StartFight();
+        return;
+    }
+    const bool miniGame = levelManager->MiniGameProp != -1;
+    if (!miniGame && !levelManager->isMetaGame) {
+        if (!levelManager->isWorldMode) {
+            StartGameRegularly();
+            return;
+        }
+        Show(StartGamePanal, false);
+        if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(0, false);
+        return;
+    }
+    if (!levelManager->isMetaGame) {
+        Show(StartGamePanal, false);
+        Show(MainMenuButtons, false);
+        TriggerPlayer("StartWalk");
+        ShowMiniGameProp();
+        return;
+    }
+    levelManager->SetTask();
+    Show(StartGamePanal, false);
+    Show(MainMenuButtons, false);
+    Show(PauseButton, false);
+    if (playerAnimator) {
+        playerAnimator->SetBool("IsMetaGame", true);
+        playerAnimator->SetTrigger("StartMeta");
+        if (levelManager->MetaAnimIndex != -1) playerAnimator->SetInteger("Action", levelManager->MetaAnimIndex);
+    }
+    if (miniGame) ShowMiniGameProp();
+}
+
+// The level's mini-game prop in the character's hand, or the special stick a video granted.
+void IKControll::ShowMiniGameProp() {
+    if (!playerAnimController || playerAnimController->MinigameProp.empty()) return;
+    if (Data_Corvane::usingSpecialStick != -1) {
+        playerAnimController->SetCharacterProps(Data_Corvane::usingSpecialStick);
+        return;
+    }
+    const int prop = levelManager->MiniGameProp;
+    auto& props = playerAnimController->MinigameProp;
+    if (prop >= 0 && size_t(prop) < props.size()) Show(props[size_t(prop)], true);
+}
+
+void IKControll::StartFight() {
+    PlayClip(&SoundManager::fightVOSound);
+    Show(VSScreenPanal, false);
+    Show(StartGamePanal, false);
+    Show(MainMenuButtons, false);
+    TriggerPlayer("StartWalk");
+}
+
+void IKControll::StartGameRegularly() {
+    Show(StartGamePanal, false);
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(1, false);
+    TriggerPlayer("StartRunning");
+}
+
+// ---- win ----
+
+void IKControll::LevelComplete() {
+    if (levelManager) levelManager->SetTutorialsToEnd();
+    Data_Corvane::usingSpecialStick = -1;
+    Show(TryPowerPanelRingFight, false);
+
+    const bool specialEvent = metaIndex == kSpecialEventLevel;
+    Show(SpecialLevelGift, specialEvent);
+    if (specialEvent && SpecialLevelGift && SpecialLevelGift->transform().childCount() > 0) {
+        platform::GameObject& gift = SpecialLevelGift->transform().GetChild(0)->gameObject();
+        if (auto* button = gift.GetComponent<platform::Button>()) button->interactable = true;
+        if (auto* idle = gift.GetComponent<PowerUpAnimation>()) idle->SetEnabled(true);
+    }
+    if (RewardImage) RewardImage->gameObject().SetActive(!specialEvent);
+    for (auto& model : rewardCharacters3DNew) Show(model, false);
+
+    metaIndex = ProgressStore::GetInt(keys::MetaLevel, keys::MetaLevelDefaultLevelPlay);
+    const PlayMode mode = CurrentMode();
+    const int reportNumber = ReportNumber(mode);  // a mission is numbered before it advances
+    AdvanceSpecialMission();
+    const int candidate = RewardCharacterStep();
+    LevelReports::Send(mode, LevelReports::Status::Complete, reportNumber);
+    platform::Log::Transcript(fmt::format("level complete: {}", reportNumber));
+
+    if (VibrationsManager::instance) VibrationsManager::instance->TriggerSuccess();
+    PlayClip(&SoundManager::LevelWinSound);
+    if (rewardBar && levelManager) rewardBar->currentReward = float(levelManager->levelReward);
+    ShowCollapsibleBanner();
+    Show(LevelCompletePanal, true);
+    if ((candidate == -1 || metaIndex == kSpecialEventLevel) && levelCompleteAnimator)
+        levelCompleteAnimator->SetBool("ShowPhase2", true);
+}
+
+// Once per completion: the next special mission; after the last one the set starts
+// again and a congratulation flight pays the set bonus when it lands.
+void IKControll::AdvanceSpecialMission() {
+    if (ProgressStore::GetInt(keys::LoadMisson) != 1) return;
+    int next = speicalLevelIndex() + 1;
+    if (next >= int(specialLevels.size())) {
+        next = 0;
+        if (CongratsText) {
+            if (auto* label = CongratsText->GetComponentInChildren<platform::Text>(true))
+                label->text = "Congratulations you got 2000 cash on completing 5 special levels";
+            if (auto* flight = CongratsText->GetComponentInChildren<CoinsTween>(true))
+                flight->AmountToAdd = kMissionSetBonus;
+            CongratsText->SetActive(true);
+        }
+    }
+    SetSpeicalLevelIndex(next);
+}
+
+// ---- fail ----
+
+void IKControll::LevelFail(std::string failReason) {
+    Show(TryPowerPanelRingFight, false);
+    const PlayMode mode = CurrentMode();
+    const int levelNumber = ProgressStore::GetInt(keys::Level) + 1;
+    // One "Game_Fail" per fail: the reason event carries the mission number too, and
+    // the fail report below leaves its own "Game_Fail" out.
+    std::optional<int> mission;
+    if (mode == PlayMode::SpecialMission) mission = ReportNumber(mode);
+    LevelReports::SendFailReason(levelNumber, failReason, mission);
+
+    Show(TryPower, false);
+    if (tutorialManager) tutorialManager->HideTutorials();
+    if (VibrationsManager::instance) VibrationsManager::instance->TriggerFailure();
+    PlayClip(&SoundManager::levelFailClip);
+    Show(LevelFailPanal, true);
+    ShowFailButtons();
+    LevelReports::Send(mode, LevelReports::Status::Fail, ReportNumber(mode),
+                       !LevelReports::FailRepeatsReasonEvent(mode));
+    platform::Log::Transcript(fmt::format("level fail: {} ({})", ReportNumber(mode), failReason));
+    ShowCollapsibleBanner();
+}
+
+// Normal levels, special missions and the special-event level offer a skip; other
+// meta levels a retry.
+void IKControll::ShowFailButtons() {
+    const bool skip = metaIndex == -1 || metaIndex == kSpecialEventLevel;
+    Show(skipLevel, skip);
+    Show(retryLevel, !skip);
+}
+
+// ---- reloads ----
+
+void IKControll::HideEndPanels() {
+    Show(LevelCompletePanal, false);
+    Show(LevelFailPanal, false);
+    Show(MoneyAddAnim, false);
+    Show(MainMenuButtons, true);
+    Show(StartGamePanal, true);
+}
+
+void IKControll::ReloadInPlace() {
+    platform::Destroy(level);
+    platform::Destroy(player);
+    LoadLevel();
+    LoadPlayer();
+}
+
+void IKControll::Restart() {
+    platform::Time::timeScale = 1.0f;
+    Show(GameplayCanvas, true);
+    Show(PauseButton, true);
+    Show(PausePanel, false);
+    if (levelManager) AddMoney(levelManager->levelReward);
+    HideEndPanels();
+    ReloadInPlace();
+    if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
+}
+
+void IKControll::SwitchCharacterAndRestart() {
+    HideEndPanels();
+    ReloadInPlace();
+    if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
+}
+
+void IKControll::SwitchLevel() {
+    const int next = ProgressStore::GetInt(keys::Level) + 1;
+    ProgressStore::SetInt(keys::Level, next < int(levels1.size()) ? next : 0);
+    platform::Destroy(level);
+    platform::Destroy(player);
+    Show(StartGamePanal, true);
+    LoadLevel();
+    LoadPlayer();
+}
+
+void IKControll::SwitchPlayer() {
+    platform::Destroy(player);
+    LoadPlayer();
+}
+
+void IKControll::WatchVideoSkipLevel() {
+    Data_Corvane::WatchVideoIndex = kSkipLevelCode;
+    if (AdsManager::Instance)
+        AdsManager::Instance->ShowRewarded("skip_level_" + std::to_string(ProgressStore::GetInt(keys::Level)));
+}
+
+// A special mission stays pending: only the normal level moves on.
+void IKControll::SkipLevel() {
+    if (metaIndex == -1)
+        ProgressStore::SetInt(keys::Level, ProgressStore::GetInt(keys::Level) + 1);
+    else
+        ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    Restart();
+}
+
+// ---- pause and time ----
+
+void IKControll::Pause() {
+    platform::Time::timeScale = 0.0f;
+    Show(GameplayCanvas, false);
+    Show(PausePanel, true);
+}
+
+void IKControll::Resume() {
+    platform::Time::timeScale = 1.0f;
+    Show(GameplayCanvas, true);
+    Show(PausePanel, false);
+}
+
+void IKControll::SetTimeScale(int value) { platform::Time::timeScale = float(value); }
+
+void IKControll::SetGameTime(int value) { platform::Time::timeScale = float(value); }
+
+// ---- leaving a level for another scene ----
+
+void IKControll::OnPressingBackButton() {
+    ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    Data_Corvane::usingSpecialStick = -1;
+    SetSendMeToWorld(1);
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->ActiveLoadingPanel(true);
+}
+
+void IKControll::SpecialLevelAd() {
+    Data_Corvane::WatchVideoIndex = kSpecialLevelCode;
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("special_level_christmas");
+}
+
+void IKControll::PlaySpecialLevel() {
+    ProgressStore::SetInt(keys::MetaLevel, kSpecialEventLevel);
+    Invoke("PlaySpecialLevelNow", kSceneReloadDelay);
+}
+
+// The whole scene loads again; the new controller plays the requested meta level.
+void IKControll::PlaySpecialLevelNow() {
+    platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().buildIndex());
+}
+
+void IKControll::BonusLevelAd() {
+    Data_Corvane::WatchVideoIndex = kBonusLevelCode;
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("bonus_level");
+}
+
+void IKControll::PlayBonusLevel() {
+    ProgressStore::SetInt(keys::BonusLevel, 1);
+    ProgressStore::SetInt(keys::MetaLevel, kSpecialEventLevel);
+    Invoke("PlaySpecialLevelNow", kSceneReloadDelay);
+}
+
+void IKControll::HideSpecialLevelPanel() {
+    if (ProgressStore::GetInt(keys::RemoveAds, keys::RemoveAdsDefault) != 1 && AdsManager::Instance)
+        AdsManager::Instance->ShowInterstitial("BonusLevelPanel");
+    Show(BonusLevelPanel, false);
+}
+
+void IKControll::OnPressingStepByStepProgressButton() {
+    if (stepByStepProgress) stepByStepProgress->gameObject().SetActive(true);
+    platform::Time::timeScale = 0.0f;
+}
+
+void IKControll::ShowCollapsibleBanner() {
+    if (AdsManager::Instance) AdsManager::Instance->ShowCollapsibleBanner();
+}
+
+void IKControll::HideCollapsibleBanner() {
+    if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
+}
+
+}  // namespace game

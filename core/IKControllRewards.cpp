@@ -1,0 +1,227 @@
+// The level controller's level-end rewards: the reward-character reveal, the gift
+// bar, the claim with the next-level decision, the rate-us prompt, and the coin
+// operations.
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "core/PowerUpAnimation.h"
+#include "core/RewardBar.h"
+#include "core/StoreKeys.h"
+#include "platform/core/Log.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/scene/SceneManager.h"
+#include "services/AdsManager.h"
+#include "services/Data_Corvane.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace game {
+
+using platform::ProgressStore;
+
+namespace {
+
+constexpr float kRevealPause = 1.25f;
+constexpr float kRevealStep = 0.01f;
+constexpr float kRevealStepTime = 0.05f;
+constexpr float kGiftStep1 = 0.3f;
+constexpr float kGiftStep2 = 0.575f;
+
+void Show(const platform::Ref<platform::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void ShowParent(const platform::Ref<platform::Text>& label, bool on) {
+    if (label && label->transform().parent()) label->transform().parent()->gameObject().SetActive(on);
+}
+
+}  // namespace
+
+void IKControll::SetRewardButtonsInteractable(bool on) {
+    if (doubleRewardButton) doubleRewardButton->interactable = on;
+    if (singleRewardButton) singleRewardButton->interactable = on;
+}
+
+// ---- reward character ----
+
+// Advances the reward-character counter and starts the reveal of the character it
+// reaches; characters already unlocked are passed over. -1 when there is none.
+int IKControll::RewardCharacterStep() {
+    while (true) {
+        const int c = ProgressStore::HasKey(keys::CharacterUnlockIndex)
+                          ? ProgressStore::GetInt(keys::CharacterUnlockIndex) + 1
+                          : 0;
+        ProgressStore::SetInt(keys::CharacterUnlockIndex, c);
+        const size_t slot = size_t(c / 2);
+        const int candidate = slot < rewardCharactersUnlockIndexNew.size() ? rewardCharactersUnlockIndexNew[slot] : -1;
+        if (candidate == -1 || metaIndex == kSpecialEventLevel) {
+            ShowParent(RewardPrecentageText, false);
+            return -1;
+        }
+        if (ProgressStore::GetInt(keys::PlayerUnlock(candidate)) == 1) continue;
+
+        ShowParent(RewardPrecentageText, true);
+        if (candidate >= 0 && size_t(candidate) < rewardSpritesHalfBodyNew.size()) {
+            if (RewardImage) RewardImage->sprite = rewardSpritesHalfBodyNew[size_t(candidate)];
+            if (RewardImageFill) RewardImageFill->sprite = rewardSpritesHalfBodyNew[size_t(candidate)];
+        }
+        if (RewardImageCoroutine) StopCoroutine(RewardImageCoroutine);
+        // An odd count uncovers the second half and offers the character; an even one the first half.
+        RewardImageCoroutine = c % 2 == 1 ? StartCoroutine(StartLevelRewardImageFill(0.0f, candidate))
+                                          : StartCoroutine(StartLevelRewardImageFill(0.5f, 0));
+        AdvanceGiftBar();
+        return candidate;
+    }
+}
+
+// The cover hides `hidden` of the picture; the label shows the uncovered part.
+void IKControll::ShowRewardCover(float hidden) {
+    if (RewardImageFill) RewardImageFill->SetFillAmount(hidden);
+    if (RewardPrecentageText) RewardPrecentageText->text = std::to_string(int(100.0f - hidden * 100.0f)) + "%";
+}
+
+platform::Sequence IKControll::StartLevelRewardImageFill(float target, int unlockIndex) {
+    rateUsOnSpecialReward = false;
+    float i = target == 0.0f ? 0.5f : 1.0f;
+    ShowRewardCover(i);
+    co_await platform::WaitForSeconds(kRevealPause);
+    while (i > target) {
+        i -= kRevealStep;
+        ShowRewardCover(i);
+        co_await platform::WaitForSeconds(kRevealStepTime);
+    }
+    if (levelCompleteAnimator) levelCompleteAnimator->SetBool("ShowPhase2", true);
+
+    // The rate-us prompt after the third normal level and every tenth one.
+    const int won = ProgressStore::GetInt(keys::Level);
+    if (ProgressStore::GetInt(keys::Rated) != 1 && metaIndex == -1 && (won == 2 || (won + 1) % 10 == 0)) {
+        rateUsOnSpecialReward = true;
+        Show(RateUsPanel, true);
+    }
+    if (target != 0.0f) {
+        rateUsOnSpecialReward = false;
+        if (RewardImageFill) RewardImageFill->SetFillAmount(0.5f);
+        if (RewardPrecentageText) RewardPrecentageText->text = "50%";
+        co_return;
+    }
+    if (RewardImageFill) RewardImageFill->SetFillAmount(0.0f);
+    ShowParent(RewardPrecentageText, false);
+    if (unlockIndex >= 0 && size_t(unlockIndex) < rewardCharacters3DNew.size() &&
+        rewardCharacters3DNew[size_t(unlockIndex)]) {
+        platform::GameObject& model = *rewardCharacters3DNew[size_t(unlockIndex)];
+        if (SpecialRewardNameText) SpecialRewardNameText->text = model.name;
+        model.SetActive(true);
+    }
+    specialRewardIndex = unlockIndex;
+    // With the rate-us panel on screen, that panel shows the offer when it closes.
+    if (!rateUsOnSpecialReward) Show(SpecialRewardPanal, true);
+}
+
+// Every third win that reveals a reward character opens the gift.
+void IKControll::AdvanceGiftBar() {
+    if (!LevelCompleteFill) return;
+    const float fill = LevelCompleteFill->fillAmount();
+    float next = fill;
+    if (fill == 0.0f || fill == 1.0f)
+        next = kGiftStep1;
+    else if (fill == kGiftStep1)
+        next = kGiftStep2;
+    else if (fill == kGiftStep2)
+        next = 1.0f;
+    else
+        return;
+    LevelCompleteFill->SetFillAmount(next);
+    if (!LevelCompleteGiftImage) return;
+    const bool open = next == 1.0f;
+    if (auto* button = LevelCompleteGiftImage->GetComponent<platform::Button>()) button->interactable = open;
+    if (auto* idle = LevelCompleteGiftImage->GetComponent<PowerUpAnimation>()) idle->SetEnabled(open);
+}
+
+void IKControll::VideoSpecialReward() {
+    Data_Corvane::WatchVideoIndex = kSpecialRewardCode;
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("special_reward");
+}
+
+void IKControll::GetSpecialReward() {
+    ProgressStore::SetInt(keys::PlayerUnlock(specialRewardIndex), 1);
+    ProgressStore::SetInt(keys::Player, specialRewardIndex);
+    SwitchPlayer();
+    Show(SpecialRewardPanal, false);
+}
+
+// ---- the claim ----
+
+void IKControll::GiveReward() {
+    if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
+    const int multiplier = rewardBar ? rewardBar->currentMultiplier : 1;
+    const int reward = levelManager ? levelManager->levelReward * multiplier : 0;
+    AddMoney(reward);
+
+    int won = ProgressStore::GetInt(keys::Level);
+    const bool inMission = ProgressStore::GetInt(keys::LoadMisson) == 1;
+    const auto request = std::find(metaLevelsLoadRequest.begin(), metaLevelsLoadRequest.end(), won);
+    if (request == metaLevelsLoadRequest.end() && metaIndex == -1) {
+        ShouldShowMetaWorldAfterLevel();
+        ++won;
+        if (!inMission) ProgressStore::SetInt(keys::Level, won);
+    } else if (metaIndex == -1) {
+        const size_t k = size_t(request - metaLevelsLoadRequest.begin());
+        if (k < metaLevelsLoadIndex.size()) {
+            metaIndex = metaLevelsLoadIndex[k];
+            ProgressStore::SetInt(keys::MetaLevel, metaIndex);
+        }
+        // The normal level was won: move past it now, or it would request its meta
+        // level again after every win and could never be passed.
+        if (!inMission) ProgressStore::SetInt(keys::Level, won + 1);
+    } else {
+        SetSendMeToWorld(IPlayedStory ? 0 : 1);
+        metaIndex = -1;
+        ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    }
+    ProgressStore::SetInt(keys::LoadMisson, 0);
+    if (LoadsAnotherScene(won)) return;
+
+    currentLevel = -1;
+    HideEndPanels();
+    ReloadInPlace();
+}
+
+// A next level that is a scene of its own replaces the main scene.
+bool IKControll::LoadsAnotherScene(int nextNormalLevel) {
+    const Levels* next = nullptr;
+    if (metaIndex != -1 && metaIndex >= 0 && size_t(metaIndex) < metaLevels.size())
+        next = &metaLevels[size_t(metaIndex)];
+    else if (metaIndex == -1 && nextNormalLevel >= 0 && size_t(nextNormalLevel) < levels1.size())
+        next = &levels1[size_t(nextNormalLevel)];
+    if (!next || next->Prefeb) return false;
+    platform::SceneManager::LoadScene(next->SceneName);
+    return true;
+}
+
+void IKControll::ShouldShowMetaWorldAfterLevel() {
+    if (showWorld) return;
+    if (AdsManager::Instance) MetaAfterLevel = AdsManager::Instance->MetaAfterLevel;
+    const int won = ProgressStore::GetInt(keys::Level);
+    showWorld = MetaAfterLevel == 0 || (MetaAfterLevel == 1 && won % 2 == 1) || (MetaAfterLevel == 2 && won % 3 == 2);
+}
+
+// ---- coins ----
+
+void IKControll::AddMoney() { AddMoney(kAddMoneyButton); }
+
+void IKControll::AddMoney(int amount) {
+    const int balance = ProgressStore::GetInt(keys::Money, keys::MoneyDefault) + amount;
+    ProgressStore::SetInt(keys::Money, balance);
+    platform::Log::Transcript(fmt::format("coins: +{} = {}", amount, balance));
+}
+
+void IKControll::WatchVideoParachute() {
+    Data_Corvane::WatchVideoIndex = kParachuteCode;
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("parachute_money");
+}
+
+// The parachute video has no coin amount of its own: the reward pays nothing.
+void IKControll::GiveMoneyParachute() { platform::Log::Dev("parachute money: nothing to pay"); }
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The versus screen of fight levels: the player's portrait against the opponent's.
+#include "platform/scene/MonoBehaviour.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class VSScreen : public platform::MonoBehaviour {
+public:
+    static inline platform::Ref<VSScreen> Instance;
+
+    // Portraits by character index ("Player").
+    std::vector<std::shared_ptr<platform::Sprite>> characters;
+    platform::Ref<platform::Image> characterSpriteHolder;
+    platform::Ref<platform::Image> opponentCharacterSpriteHolder;
+    platform::Ref<platform::Text> opponentNameTxtHolder;
+
+    void Awake() override;
+    void OnEnable() override;
+    void SetPanelState(bool state);
+};
+
+}  // namespace game

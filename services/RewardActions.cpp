@@ -1,0 +1,87 @@
+#include "services/RewardActions.h"
+
+#include "core/BonusPanelScript.h"
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "core/RewardBar.h"
+#include "core/StepByStepProgress.h"
+#include "core/UIObjectContainer.h"
+#include "economy/CoinsTween.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
+#include "services/Data_Corvane.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+namespace game {
+namespace {
+
+// An action on the level controller, skipped (with a development line) while there is none.
+void OnController(int code, std::function<void(IKControll&)> action) {
+    Data_Corvane::SetRewardAction(code, [code, action = std::move(action)] {
+        if (IKControll* controller = IKControll::instance.get())
+            action(*controller);
+        else
+            platform::Log::Dev(fmt::format("Reward code {}: no level controller", code));
+    });
+}
+
+void HideTryPowerPanel(IKControll& c) {
+    if (c.TryPowerPanel) c.TryPowerPanel->SetActive(false);
+}
+
+// Code 21: the special golf stick for the rest of the level.
+void GiveGolfStick(IKControll& c) {
+    constexpr int kGolfStickProp = 4;
+    HideTryPowerPanel(c);
+    platform::Time::timeScale = 1.0f;
+    Data_Corvane::usingSpecialStick = kGolfStickProp;
+    if (c.player)
+        if (auto* body = c.player->GetComponent<platform::Rigidbody>())
+            body->SetConstraints(platform::RigidbodyConstraints::FreezeRotation);
+    if (!IKControll::ChangePropsOnCharcter.empty()) IKControll::ChangePropsOnCharcter.Invoke(kGolfStickProp);
+    UIObjectContainer* hud = UIObjectContainer::Instance();
+    if (hud && hud->golfButtton) hud->golfButtton->SetActive(false);
+}
+
+// Code 26: 200 coins from a treasure box, paid when the congratulation's coin flight lands.
+void OpenTreasureBox(IKControll& c) {
+    constexpr int kTreasureCoins = 200;
+    HideTryPowerPanel(c);
+    if (!c.CongratsText) return;
+    if (auto* label = c.CongratsText->GetComponentInChildren<platform::Text>(true))
+        label->text = "You got 200 cash in a treasure box";
+    if (auto* flight = c.CongratsText->GetComponentInChildren<CoinsTween>(true)) flight->AmountToAdd = kTreasureCoins;
+    c.CongratsText->SetActive(true);
+}
+
+}  // namespace
+
+void RegisterRewardActions() {
+    OnController(2, [](IKControll& c) {
+        if (c.rewardBar) c.rewardBar->GetMultipleReward();
+    });
+    OnController(6, [](IKControll& c) { c.GetSpecialReward(); });
+    OnController(12, [](IKControll& c) { c.SkipLevel(); });
+    OnController(15, [](IKControll& c) { c.PlaySpecialLevel(); });
+    OnController(16, [](IKControll& c) { c.GiveMoneyParachute(); });
+    Data_Corvane::SetRewardAction(18, [] {
+        UIObjectContainer* hud = UIObjectContainer::Instance();
+        if (hud && hud->bonusPanelScript) hud->bonusPanelScript->PlayBonusLevel();
+    });
+    OnController(22, [](IKControll& c) {
+        if (c.stepByStepProgress) c.stepByStepProgress->PlaySpeicalLevel();
+    });
+    OnController(21, GiveGolfStick);
+    OnController(26, OpenTreasureBox);
+    OnController(27, [](IKControll& c) {
+        HideTryPowerPanel(c);
+        if (c.levelManager) c.levelManager->ReplaceTask();
+    });
+}
+
+}  // namespace game

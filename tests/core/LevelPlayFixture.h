@@ -1,0 +1,150 @@
+#pragma once
+// A clean world for level-play tests: the game's data folder, a memory progress store,
+// fresh outside services and device simulators, a run log that keeps records, a null
+// audio backend, a pointer the test drives, the shared reward and ad state as a run
+// starts, and an engine with every module installed. LoadMainMenu() builds the real
+// main scene; Tap() presses and releases the pointer on a UI element's centre.
+#include "app/EngineSetup.h"
+#include "services/RewardActions.h"
+#include "character/CharacterTypes.h"
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "core/LevelPlayTypes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/camera/Screen.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/input/Input.h"
+#include "platform/math/Random.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Objects.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/services/Services.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AdsManager.h"
+#include "services/Data_Corvane.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::test {
+
+// Feeds the pointer events a test queues to Input at the next frame.
+class TestPointer : public platform::InputSource {
+public:
+    std::vector<platform::InputEvent> next;
+    void Poll(double, std::vector<platform::InputEvent>& events) override {
+        events.insert(events.end(), next.begin(), next.end());
+        next.clear();
+    }
+};
+
+class LevelPlayFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    LevelPlayFixture() { FreshWorld(); }
+    ~LevelPlayFixture() override {
+        engine_.reset();
+        Clean();
+        platform::Log::SetCapture(false);
+        platform::Log::SetQuiet(false);
+    }
+
+    void FreshWorld() {
+        engine_.reset();
+        Clean();
+        static bool registered = [] {
+            RegisterAllTypes();
+            RegisterRewardActions();
+            return true;
+        }();
+        (void)registered;
+        engine_ = std::make_unique<platform::Engine>();
+        InstallModules(*engine_);
+        auto source = std::make_unique<TestPointer>();
+        pointer_ = source.get();
+        platform::Input::SetSource(std::move(source));
+        platform::SceneManager::SetBuildScenes({"Splash", "MainMenu"}, "Splash");
+    }
+
+    platform::Engine& engine() { return *engine_; }
+    void Frames(int n) { engine_->RunFrames(n, kFrame); }
+    void Run(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
+
+    // The real main scene, as the build loads it.
+    IKControll& LoadMainMenu() {
+        platform::SceneManager::LoadSceneNow("MainMenu");
+        return *IKControll::instance;
+    }
+
+    static platform::GameObject& Find(const std::string& name) {
+        platform::GameObject* go = platform::GameObject::Find(name);
+        EXPECT_NE(go, nullptr) << name;
+        return *go;
+    }
+
+    // A press and a release on the element's centre, one frame each.
+    void Tap(const platform::GameObject& element) {
+        platform::RectTransform* rect = platform::RectTransform::Find(element);
+        ASSERT_NE(rect, nullptr) << element.name;
+        const auto corners = rect->GetWorldCorners();
+        const platform::Vector2 centre((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+        pointer_->next.push_back(platform::InputEvent::Pointer(platform::InputEvent::Kind::PointerDown, centre));
+        Frames(1);
+        pointer_->next.push_back(platform::InputEvent::Pointer(platform::InputEvent::Kind::PointerUp, centre));
+        Frames(1);
+    }
+
+    static int Store(std::string_view key, int fallback = 0) { return platform::ProgressStore::GetInt(key, fallback); }
+    static void SetStore(std::string_view key, int value) { platform::ProgressStore::SetInt(key, value); }
+
+    // Analytics records of one service, in order.
+    static std::vector<nlohmann::json> Analytics(const std::string& service) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : platform::Log::Records("analytics"))
+            if (r["service"] == service) out.push_back(r);
+        return out;
+    }
+
+private:
+    static void Clean() {
+        using namespace platform;
+        Assets::SetDataDir(LIMBRUSH_DATA_DIR);
+        Settings::Reset();
+        MainThread::Clear();
+        Services::Reset();
+        Device::Reset();
+        ProgressStore::Install(nullptr);
+        SceneManager::Reset();
+        Input::Reset();
+        Screen::Reset();
+        Log::SetCapture(true);
+        Log::SetQuiet(true);
+        Log::ClearRecords();
+        AudioSystem::SetBackend(nullptr);
+        RenderSettings::Reset();
+        Random::InitState(1);
+        Time::timeScale = 1.0f;
+        AdsManager::ResetSharedState();
+        Data_Corvane::WatchVideoIndex = 0;
+        Data_Corvane::usingSpecialStick = -1;
+        Data_Corvane::power = 1;
+    }
+
+    std::unique_ptr<platform::Engine> engine_;
+    TestPointer* pointer_ = nullptr;
+};
+
+}  // namespace game::test
