@@ -1,5 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -123,15 +126,28 @@ void EventSystem::Drag() {
     Execute(p.pointerDrag.get(), &IDragHandler::OnDrag, p);
 }
 
+// Development aid (setting "ui.logEvents"): clicks and drag ends in the run log, with
+// the element's screen position.
+void EventSystem::LogPointer(const char* event, GameObject& element) {
+    if (!Settings::Get<bool>("ui.logEvents", false)) return;
+    Vector3 at = element.transform().position();
+    Log::Record("ui", {{"event", event}, {"object", element.name}, {"x", at.x}, {"y", at.y}});
+}
+
 void EventSystem::Release() {
     PointerEventData& p = pointer_;
     Execute(p.pointerPress.get(), &IPointerUpHandler::OnPointerUp, p);
     GameObject* hit = RaycastTop(p.position);
     p.pointerCurrentRaycast = RaycastResult{hit, p.position};
     GameObject* pressed = p.pointerPress.get();
-    if (pressed && p.eligibleForClick && pressed == FindHandler<IPointerClickHandler>(hit))
+    if (pressed && p.eligibleForClick && pressed == FindHandler<IPointerClickHandler>(hit)) {
         Execute(pressed, &IPointerClickHandler::OnPointerClick, p);
-    if (p.dragging) Execute(p.pointerDrag.get(), &IEndDragHandler::OnEndDrag, p);
+        if (pressed && !pressed->destroyed()) LogPointer("click", *pressed);
+    }
+    if (p.dragging) {
+        Execute(p.pointerDrag.get(), &IEndDragHandler::OnEndDrag, p);
+        if (GameObject* dragged = p.pointerDrag.get()) LogPointer("endDrag", *dragged);
+    }
     p.pointerPress = nullptr;
     p.rawPointerPress = nullptr;
     p.pointerDrag = nullptr;

@@ -40,6 +40,7 @@ public:
 private:
     void Press();
     void Release();
+    static void LogPointer(const char* event, GameObject& element);
     void Drag();
 
     PointerEventData pointer_;
