@@ -1,7 +1,7 @@
 // One character animator per frame: 10 bones with position and rotation curves,
 // a looping clip with events, a transition now and then. Target: <= 5 us a frame,
 // no heap allocation in steady state (reported as allocs/frame).
-#include "bench/platform/animation/CountingAllocator.h"
+#include "bench/CountingAllocator.h"
 #include "platform/animation/AnimationJson.h"
 #include "platform/animation/AnimationModule.h"
 #include "platform/animation/Animator.h"

@@ -1,6 +1,6 @@
 // The full-body solve of one character with all five effectors pulling.
 // Target: <= 20 us a solve, no heap allocation (reported as allocs/frame).
-#include "bench/platform/animation/CountingAllocator.h"
+#include "bench/CountingAllocator.h"
 #include "platform/ik/FullBodyBipedIK.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,7 +1,8 @@
 // The engine core's hot paths: one frame of 1,000 objects with three updating
 // behaviours each, copying a 200-object template, resuming 10,000 waiting
 // sequences, and a steady-state mix of all of them. Every frame benchmark
-// reports heap allocations per frame (operator new is replaced below).
+// reports heap allocations per frame (bench/CountingAllocator.h replaces operator new).
+#include "bench/CountingAllocator.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -14,21 +15,6 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
-long long allocations = 0;
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -59,7 +45,7 @@ void RegisterBenchTypes() {
 }
 
 void ReportAllocations(benchmark::State& state, long long before, int64_t frames) {
-    state.counters["allocs/frame"] = frames ? double(allocations - before) / double(frames) : 0.0;
+    state.counters["allocs/frame"] = frames ? double(bench::allocations - before) / double(frames) : 0.0;
 }
 
 void AddUpdatingObjects(int objects) {
@@ -74,7 +60,7 @@ void BM_FrameOf1000ObjectsWith3Behaviours(benchmark::State& state) {
     Engine engine;
     AddUpdatingObjects(1000);
     engine.RunFrames(3);  // starts done, lists settled
-    long long before = allocations;
+    long long before = bench::allocations;
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     ReportAllocations(state, before, state.iterations());
 }
@@ -147,7 +133,7 @@ void BM_Resume10000Sequences(benchmark::State& state) {
     StartSequences(10000, &resumes, true);
     engine.RunFrames(3);
     resumes = 0;
-    long long before = allocations;
+    long long before = bench::allocations;
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     ReportAllocations(state, before, state.iterations());
     state.counters["resumes/frame"] = double(resumes) / double(state.iterations());
@@ -168,7 +154,7 @@ void BM_SteadyStateMix(benchmark::State& state) {
     GameObject* blinking = GameObject::Create("Blink");
     blinking->AddComponent<Spinner>();
     engine.RunFrames(120);
-    long long before = allocations;
+    long long before = bench::allocations;
     for (auto _ : state) {
         blinking->SetActive(!blinking->activeSelf());
         engine.Step(1.0f / 60.0f);

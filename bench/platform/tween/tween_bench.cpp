@@ -1,7 +1,7 @@
 // 1,000 running tweens advanced for one frame: moves, scales, floats and
 // sequences of rotations (each sequence and its rotation count as two), looping forever. Target: <= 100 us a frame, no
 // heap allocation in steady state (reported as allocs/frame).
-#include "bench/platform/animation/CountingAllocator.h"
+#include "bench/CountingAllocator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

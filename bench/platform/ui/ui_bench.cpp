@@ -2,8 +2,9 @@
 // fitters, grids, scroll views, widget tints, 2D volumes), rebuilding the
 // drawing order and hit-testing a point that misses everything, so every item
 // is tested. Heap allocations per frame are reported
-// (operator new is replaced below); the goal is at most 50 us per frame and no
+// (bench/CountingAllocator.h replaces operator new); the goal is at most 50 us per frame and no
 // allocation, both when nothing changed and when every element re-lays.
+#include "bench/CountingAllocator.h"
 #include "platform/camera/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -24,21 +25,6 @@
 #include <new>
 #include <string>
 
-namespace {
-long long allocations = 0;
-}
-
-// The replacements pair malloc with free on purpose; GCC cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -103,14 +89,14 @@ void RunFrames(benchmark::State& state, bool resizeEveryFrame) {
     Engine engine;
     BuildCanvas();
     for (int i = 0; i < 10; ++i) UiFrame();
-    const long long before = allocations;
+    const long long before = bench::allocations;
     int frame = 0;
     for (auto _ : state) {
         if (resizeEveryFrame) Screen::width = (++frame & 1) ? 1079 : 1080;  // every element re-lays
         UiFrame();
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(double(allocations - before) / double(state.iterations()));
+        benchmark::Counter(double(bench::allocations - before) / double(state.iterations()));
     state.counters["items"] = double(UiDrawList::Shared().items().size());
     Screen::Reset();
 }
