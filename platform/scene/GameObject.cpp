@@ -94,6 +94,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         components_[0] = std::move(t);
 }
 
+void GameObject::ActivateReplacedTransform() { Engine::Current().ActivateComponent(*transform_); }
+
 bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {

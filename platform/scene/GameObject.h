@@ -57,6 +57,7 @@ public:
     void SetRootIndex(int index);
     void HierarchyActivityChanged(bool wasActive);
     void ReplaceTransform(std::unique_ptr<Transform> t);
+    void ActivateReplacedTransform();  // a transform type added to a shown object wakes at once
     bool IsAlive() const { return !destroyed(); }
 
 private:
@@ -79,7 +80,9 @@ T* GameObject::AddComponent() {
     auto c = std::make_unique<T>();
     T* raw = c.get();
     if constexpr (std::is_base_of_v<Transform, T>) {
+        raw->callbacks_ = CallbackMaskOf<T>();
         ReplaceTransform(std::move(c));
+        if (activeInHierarchy_) ActivateReplacedTransform();
     } else {
         AddComponent(std::move(c), nullptr, CallbackMaskOf<T>());
     }

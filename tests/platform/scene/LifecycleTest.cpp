@@ -254,3 +254,24 @@ TEST_F(Frame, OnDestroyOfAParentStillSeesItsChildren) {
 
 }  // namespace
 }  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+// A transform type (as the UI's) added to an object already shown wakes up at once.
+struct WakingTransform : Transform {
+    int awakes = 0, enables = 0;
+    void Awake() override { ++awakes; }
+    void OnEnable() override { ++enables; }
+};
+
+TEST_F(Frame, ATransformTypeAddedToAShownObjectGetsAwakeAndOnEnable) {
+    GameObject* go = Make("Shown");
+    auto* t = go->AddComponent<WakingTransform>();
+    EXPECT_EQ(&go->transform(), t);
+    EXPECT_EQ(t->awakes, 1);
+    EXPECT_EQ(t->enables, 1);
+}
+
+}  // namespace
+}  // namespace platform::test
