@@ -1,9 +1,11 @@
 #include "app/Program.h"
 
+#include "app/AutoPlayer.h"
 #include "app/DataCheck.h"
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
+#include "core/StoreKeys.h"
 #include "services/RewardActions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -22,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "platform/window/RunWindowed.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +37,8 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 constexpr double kDemoSeconds = 5.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// With --levels and no time limit, the built-in player gives up after this much game time per level.
+constexpr double kAutoplaySecondsPerLevel = 180.0;
 
 // Bad input or bad data: exit status 2.
 struct BadInput : std::runtime_error {
@@ -92,43 +97,78 @@ void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
     }
 }
 
+// Who drives the pointer instead of the window or nobody: the built-in player or an
+// input script. `player` is set to the built-in player when it plays.
+std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, const AutoPlayer*& player) {
+    player = nullptr;
+    if (o.autoplay) {
+        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{o.autoplayVideo});
+        player = autoPlayer.get();
+        return autoPlayer;
+    }
+    if (o.inputFile.empty()) return nullptr;
+    try {
+        return platform::ScriptedInput::FromFile(o.inputFile);
+    } catch (const platform::DataError& e) {
+        throw BadInput(e.what());
+    }
+}
+
+void PrintSummary(const AutoPlayer& player, double realSeconds) {
+    const AutoPlayer::Tally& t = player.tally();
+    std::printf("autoplay: %d levels won, %d failed, %d coins, game time %.1f s, real time %.2f s\n", t.won,
+                t.failed, platform::ProgressStore::GetInt(keys::Money, keys::MoneyDefault), platform::Time::time,
+                realSeconds);
+}
+
 int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     platform::Log::SetTranscript(true);
     platform::Engine engine;
     StartEngine(engine, o);
-    bool scripted = !o.inputFile.empty();
-    if (scripted) {
-        try {
-            platform::Input::SetSource(platform::ScriptedInput::FromFile(o.inputFile));
-        } catch (const platform::DataError& e) {
-            throw BadInput(e.what());
-        }
-    }
-    // With an input script and no limit, the run ends when the script does.
-    bool limited = o.frames || o.seconds || !scripted;
-    double seconds = o.seconds.value_or(o.frames ? 0.0 : defaultSeconds);
+    const AutoPlayer* player = nullptr;
+    if (auto driver = PointerDriver(o, player)) platform::Input::SetSource(std::move(driver));
+    const bool scripted = !o.inputFile.empty();
+    const bool byLevels = player && o.levels;
+    // With an input script (or a number of levels to play) and no limit, the run ends when the script (or the
+    // levels) do.
+    const bool limited = o.frames || o.seconds || (!scripted && !byLevels);
+    const double seconds =
+        o.seconds.value_or(o.frames ? 0.0 : byLevels ? kAutoplaySecondsPerLevel * *o.levels : defaultSeconds);
+    const auto start = std::chrono::steady_clock::now();
     long frame = 0;
     while (!engine.quitRequested()) {
         if (o.frames && frame >= *o.frames) break;
-        if (limited && !o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
+        if ((limited || byLevels) && !o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
         if (scripted && !limited && platform::Input::source()->finished()) break;
+        if (byLevels && player->tally().finished() >= *o.levels) break;
         engine.Step(kHeadlessFrameTime);
         ++frame;
     }
     platform::Log::Transcript("run ended after " + std::to_string(frame) + " frames");
-    return 0;
+    if (!player) return 0;
+    PrintSummary(*player, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    // Asked for a number of levels and ran out of time before: a failed run.
+    return byLevels && player->tally().finished() < *o.levels ? 1 : 0;
 }
 
-// The game in a desktop window (mouse = finger). Returns nullopt when no window
-// can be opened, so the caller can fall back to the headless demo.
+// The game in a desktop window (mouse = finger, or the built-in player or an input
+// script from the first frame on). Returns nullopt when no window can be opened, so
+// the caller can fall back to the headless demo.
 std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::Engine engine;
     StartEngine(engine, o);
     platform::AudioSystem::OpenDevice();
-    platform::Services::adOverlay().SetAutoClose(false);  // a person closes ads in the window
+    const AutoPlayer* player = nullptr;
+    std::unique_ptr<platform::InputSource> driver = PointerDriver(o, player);
+    // A person closes ads in the window; the built-in player lets them run to their end.
+    platform::Services::adOverlay().SetAutoClose(player != nullptr);
     platform::WindowOptions window;
     window.screenshotPath = o.screenshotFile;
     window.screenshotAt = o.screenshotAt;
+    window.onFrame = [&] {
+        if (driver) platform::Input::SetSource(std::move(driver));  // takes over from the window's pointer
+        if (player && o.levels && player->tally().finished() >= *o.levels) engine.Quit();
+    };
     int status = platform::RunWindowed(engine, window);
     if (status == 2) return std::nullopt;
     return status;

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 namespace game {
 
 std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
@@ -15,9 +17,12 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_option("--log", o.logFile, "write the run log (JSON lines) to this file");
     app.add_option("--data", o.dataDir, "the data folder");
     app.add_option("--store", o.storePath, "the progress store file");
-    app.add_option("--input", o.inputFile, "replay this pointer timeline (headless)");
+    app.add_option("--input", o.inputFile, "replay this pointer timeline");
     app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window and exit");
     app.add_option("--at", o.screenshotAt, "game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
+    app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
+    app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
+    app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(CLI::PositiveNumber);
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--version", o.version, "print the version and exit");
     auto* store = app.add_subcommand("store", "look at or edit the progress store: dump | get KEY | set KEY VALUE | reset");
@@ -32,6 +37,15 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
+    if (o.autoplayVideo) o.autoplay = true;
+    if (o.levels && !o.autoplay) {
+        std::fprintf(stderr, "limbrush: --levels needs --autoplay\n");
+        return 2;
+    }
+    if (o.autoplay && !o.inputFile.empty()) {
+        std::fprintf(stderr, "limbrush: --autoplay and --input both drive the pointer: choose one\n");
+        return 2;
+    }
     return std::nullopt;
 }
 

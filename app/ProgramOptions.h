@@ -19,6 +19,9 @@ struct ProgramOptions {
     std::string inputFile;
     std::string screenshotFile;
     double screenshotAt = 1.0;
+    bool autoplay = false;       // the built-in player drives the pointer
+    bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
+    std::optional<int> levels;   // the built-in player stops after this many levels
     bool checkData = false;
     bool version = false;
     std::vector<std::string> storeArgs;  // `limbrush store ...`

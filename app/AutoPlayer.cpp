@@ -1,0 +1,228 @@
+#include "app/AutoPlayer.h"
+
+#include "character/ActionIKTrigger.h"
+#include "character/CharacterAnimationTrigger.h"
+#include "character/LevelContext.h"
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "platform/camera/Screen.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Button.h"
+
+#include <algorithm>
+
+namespace game {
+
+using platform::InputEvent;
+using platform::Vector2;
+
+namespace {
+
+constexpr int kAfterTap = 20;        // frames to watch what a tap did before the next one
+constexpr int kVideoPatience = 90;   // frames to wait for the video a button asked for
+// A new handle is left alone until the camera has turned to it: its goal marker moved
+// less than kSettledMotion pixels a frame for kSettleFrames frames.
+constexpr int kSettleFrames = 10;
+constexpr float kSettledMotion = 2.0f;
+constexpr int kRetouchFrames = 4;    // frames between lifting and touching again
+constexpr float kDragStep = 24.0f;   // screen pixels the finger moves per frame while dragging
+constexpr float kScrubStep = 8.0f;   // screen pixels per frame of sideways scrubbing
+constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between these widths
+constexpr float kScrubTo = 0.85f;
+constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
+
+bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
+
+Vector2 Centre(const platform::Component& element) {
+    const platform::RectTransform* rect = platform::RectTransform::Find(element.gameObject());
+    if (!rect) return Vector2();
+    const auto corners = rect->GetWorldCorners();
+    return Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+}
+
+Vector2 ScreenPoint(const platform::Ref<platform::RectTransform>& marker) {
+    const platform::Vector3 at = marker->position();
+    return Vector2(at.x, at.y);
+}
+
+platform::Button* Pressable(platform::Button* button) {
+    return button && Shown(&button->gameObject()) && button->interactable ? button : nullptr;
+}
+
+platform::Button* ButtonOf(const platform::Ref<platform::GameObject>& object) {
+    return object ? Pressable(object->GetComponent<platform::Button>()) : nullptr;
+}
+
+platform::Button* NamedButton(const platform::GameObject& root, std::string_view name) {
+    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>())
+        if (button->gameObject().name == name) return Pressable(button);
+    return nullptr;
+}
+
+// The limb whose handle the player works while an action waits for it: the first of
+// the action's limbs whose handle is shown.
+int ActionLimb(const IKControll& game) {
+    const platform::GameObject* end = FirstEndTrigger();
+    const LevelManager* level = CurrentLevel();
+    const CharacterAnimationTrigger* character = game.playerAnimController.get();
+    if (!end || !Shown(end) || !level || level->TaskComplete || !character) return -1;
+    for (IKType limb : character->actionIks) {
+        const size_t i = size_t(limb);
+        if (i < game.targetsStart.size() && i < game.targetsEnd.size() && game.targetsStart[i] && game.targetsEnd[i] &&
+            Shown(&game.targetsStart[i]->gameObject()))
+            return int(i);
+    }
+    return -1;
+}
+
+// A single-limb action without `moveX` plays its animation at the finger's sideways speed.
+bool ActionIsScrubbed() {
+    const platform::GameObject* end = FirstEndTrigger();
+    const ActionIKTrigger* action = end ? end->GetComponent<ActionIKTrigger>() : nullptr;
+    const LevelManager* level = CurrentLevel();
+    return action && level && action->actionIks.size() == 1 && !action->moveX && level->MiniGameProp == -1;
+}
+
+}  // namespace
+
+void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
+    const IKControll* game = IKControll::instance.get();
+    if (!game) return;  // between scenes
+    CountLevelEnds(*game);
+    if (releaseNext_) {
+        Lift(events);
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (platform::Services::adOverlay().showing()) {
+        videoAsked_ = false;
+        return;  // the ad runs to its end
+    }
+    if (videoAsked_) {
+        // A video button was pressed and no video came: take the offer without one.
+        videoAsked_ = false;
+        videoRefused_ = true;
+    }
+    if (const Choice choice = ButtonToPress(*game); choice.button) {
+        if (down_) Lift(events);
+        Tap(*choice.button, events);
+        videoAsked_ = choice.video;
+        if (choice.video) wait_ = kVideoPatience;
+        return;
+    }
+    DriveLimbs(*game, events);
+}
+
+void AutoPlayer::CountLevelEnds(const IKControll& game) {
+    const EndPanel now = Shown(game.LevelCompletePanal) ? EndPanel::Win
+                         : Shown(game.LevelFailPanal)   ? EndPanel::Fail
+                                                        : EndPanel::None;
+    if (now == panel_) return;
+    videoRefused_ = false;
+    if (panel_ == EndPanel::Win) ++tally_.won;
+    if (panel_ == EndPanel::Fail) ++tally_.failed;
+    panel_ = now;
+}
+
+AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
+    const bool video = options_.claimVideo && !videoRefused_;
+    // Offers over the win panel first: the rate-us prompt, then the reward character.
+    if (Shown(game.RateUsPanel)) return {NamedButton(*game.RateUsPanel, "Close")};
+    if (Shown(game.SpecialRewardPanal)) return {NamedButton(*game.SpecialRewardPanal, video ? "Unlock" : "Close"), video};
+    if (Shown(game.LevelCompletePanal))
+        return {Pressable(video ? game.doubleRewardButton.get() : game.singleRewardButton.get()), video};
+    if (Shown(game.LevelFailPanal)) {
+        if (platform::Button* skip = ButtonOf(game.skipLevel)) return {skip, true};  // the skip is a video
+        return {ButtonOf(game.retryLevel)};
+    }
+    if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
+    if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
+    return {};
+}
+
+void AutoPlayer::Tap(const platform::Button& button, std::vector<InputEvent>& events) {
+    Press(Centre(button), events);
+    releaseNext_ = true;
+    wait_ = kAfterTap;
+}
+
+void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& events) {
+    const int limb = ActionLimb(game);
+    if (limb < 0) {
+        if (down_) Lift(events);
+        heldLimb_ = -1;
+        settle_ = 0;
+        return;
+    }
+    if (!down_ && !Settled(game, limb)) return;
+    if (down_ && limb != heldLimb_) {
+        // The next limb's handle took over: lift and touch again.
+        Lift(events);
+        wait_ = kRetouchFrames;
+        return;
+    }
+    if (!down_) {
+        scrubbing_ = ActionIsScrubbed();
+        heldLimb_ = limb;
+        Press(scrubbing_ ? Vector2(platform::Screen::width * (scrubDirection_ > 0 ? kScrubFrom : kScrubTo),
+                                   platform::Screen::height * kScrubHeight)
+                         : ScreenPoint(game.targetsStart[size_t(limb)]),
+              events);
+        return;
+    }
+    if (scrubbing_)
+        Scrub(events);
+    else
+        Drag(game, limb, events);
+}
+
+bool AutoPlayer::Settled(const IKControll& game, int limb) {
+    const Vector2 goal = ScreenPoint(game.targetsEnd[size_t(limb)]);
+    const bool still = (goal - lastGoal_).magnitude() < kSettledMotion;
+    lastGoal_ = goal;
+    settle_ = still ? settle_ + 1 : 0;
+    return settle_ >= kSettleFrames;
+}
+
+void AutoPlayer::Scrub(std::vector<InputEvent>& events) {
+    // The action plays backward where the camera looks from the left: turn round.
+    if (const platform::Animator* animator = PlayerAnimator(); animator && animator->GetFloat("ActionSpeed") < 0.0f)
+        scrubDirection_ = -scrubDirection_;
+    const float x = position_.x + scrubDirection_ * kScrubStep;
+    if (x < platform::Screen::width * kScrubFrom || x > platform::Screen::width * kScrubTo) {
+        Lift(events);  // the edge of the screen: grip again on the other side
+        wait_ = kRetouchFrames;
+        return;
+    }
+    MoveTo(Vector2(x, position_.y), events);
+}
+
+void AutoPlayer::Drag(const IKControll& game, int limb, std::vector<InputEvent>& events) {
+    const Vector2 error = ScreenPoint(game.targetsEnd[size_t(limb)]) - ScreenPoint(game.targetsStart[size_t(limb)]);
+    const float length = error.magnitude();
+    if (length < 1.0f) return;  // on the marker: hold still while the goal counts the limb
+    MoveTo(position_ + error * (std::min(length, kDragStep) / length), events);
+}
+
+void AutoPlayer::Press(Vector2 at, std::vector<InputEvent>& events) {
+    position_ = at;
+    down_ = true;
+    events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerDown, at));
+}
+
+void AutoPlayer::MoveTo(Vector2 at, std::vector<InputEvent>& events) {
+    const Vector2 screen(float(platform::Screen::width), float(platform::Screen::height));
+    position_ = Vector2(std::clamp(at.x, 0.0f, screen.x), std::clamp(at.y, 0.0f, screen.y));
+    events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerMove, position_));
+}
+
+void AutoPlayer::Lift(std::vector<InputEvent>& events) {
+    events.push_back(InputEvent::Pointer(InputEvent::Kind::PointerUp, position_));
+    down_ = false;
+    releaseNext_ = false;
+}
+
+}  // namespace game

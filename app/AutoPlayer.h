@@ -1,0 +1,75 @@
+#pragma once
+// The built-in player (`--autoplay`). It plays the main scene like a person, only
+// through the pointer: it presses the start button, drags the shown limb handle onto
+// its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
+// again when the next limb's handle takes over, claims the win panel's reward (1x, or
+// the video multiplier), skips or retries on the fail panel, closes the bonus level
+// offer and waits while a full-screen ad runs to its end. It reads what is on screen
+// from the level controller and counts the levels it won and failed.
+#include "platform/input/InputSource.h"
+
+#include <optional>
+
+namespace platform {
+class Button;
+}  // namespace platform
+
+namespace game {
+
+class IKControll;
+
+class AutoPlayer : public platform::InputSource {
+public:
+    struct Options {
+        bool claimVideo = false;  // claim the win reward through the video multiplier
+    };
+    struct Tally {
+        int won = 0;
+        int failed = 0;
+        int finished() const { return won + failed; }  // levels left through their end panel
+    };
+
+    AutoPlayer() = default;
+    explicit AutoPlayer(Options options) : options_(options) {}
+
+    void Poll(double now, std::vector<platform::InputEvent>& events) override;
+    const Tally& tally() const { return tally_; }
+
+private:
+    enum class EndPanel { None, Win, Fail };
+    struct Choice {
+        platform::Button* button = nullptr;
+        bool video = false;  // the button asks for a rewarded video
+    };
+
+    void CountLevelEnds(const IKControll& game);
+    Choice ButtonToPress(const IKControll& game) const;
+    void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
+    void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
+    // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
+    bool Settled(const IKControll& game, int limb);
+    // One frame of scrubbing: sideways motion that plays the action forward.
+    void Scrub(std::vector<platform::InputEvent>& events);
+    // One frame of dragging: the finger moves the handle toward its goal marker.
+    void Drag(const IKControll& game, int limb, std::vector<platform::InputEvent>& events);
+    void Press(platform::Vector2 at, std::vector<platform::InputEvent>& events);
+    void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
+    void Lift(std::vector<platform::InputEvent>& events);
+
+    Options options_;
+    Tally tally_;
+    EndPanel panel_ = EndPanel::None;
+    bool down_ = false;
+    bool releaseNext_ = false;  // a tap's release is due this frame
+    int wait_ = 0;              // frames to let pass before the next gesture
+    int settle_ = 0;            // frames the goal marker stood still
+    platform::Vector2 lastGoal_;
+    int heldLimb_ = -1;         // the limb the finger is on
+    bool scrubbing_ = false;
+    bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
+    bool videoRefused_ = false;  // no video came on this end panel: claim without one
+    float scrubDirection_ = 1.0f;
+    platform::Vector2 position_;
+};
+
+}  // namespace game

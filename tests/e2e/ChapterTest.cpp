@@ -1,0 +1,193 @@
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 8`
+// from a fresh store wins every level, pays the expected coins, leaves "Level" = 8,
+// reports each level's start and completion in order, replays identically with the
+// same seed, and a run killed midway goes on from the stored level with nothing lost.
+// The option checks of the built-in player come first.
+#include "app/Program.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChapterLevels = 8;
+// Level n pays 50 + 50 n coins with the 1x claim: 2200 for levels 1-8.
+constexpr int CoinsAfter(int levels) { return 50 * levels + 25 * levels * (levels + 1); }
+constexpr int kChapterCoins = CoinsAfter(8);
+
+int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
+    args.insert(args.begin(), "limbrush");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    const int status = game::RunProgram(int(argv.size()), argv.data());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    if (out) *out = printed;
+    return status;
+}
+
+struct ChapterRun {
+    int status = -1;
+    std::string summary;
+    std::vector<std::string> logLines;
+    std::string storedLevel;
+};
+
+class ChapterTest : public testing::Test {
+protected:
+    ChapterTest() : dir_(fs::temp_directory_path() / ("limbrush_e2e_" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ChapterTest() override { fs::remove_all(dir_); }
+
+    std::string StorePath(const std::string& name) const { return (dir_ / (name + ".store")).string(); }
+
+    static int Stored(const std::string& store, const std::string& key) {
+        std::string out;
+        RunLimbrush({"store", "get", key, "--store", store}, &out);
+        const size_t at = out.find(" = ");
+        return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
+    }
+
+    // One run of the built-in player on the named store (fresh the first time).
+    ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterLevels,
+                           std::vector<std::string> extra = {}) {
+        const std::string store = StorePath(name);
+        const std::string log = (dir_ / (name + ".log")).string();
+        ChapterRun run;
+        std::string out;
+        std::vector<std::string> args = {"--headless", "--autoplay", "--levels", std::to_string(levels), "--seed",
+                                         std::to_string(seed), "--store", store, "--log", log};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run.status = RunLimbrush(args, &out);
+        if (const size_t at = out.find("autoplay:"); at != std::string::npos) run.summary = out.substr(at);
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) run.logLines.push_back(line);
+        RunLimbrush({"store", "get", "Level", "--store", store}, &run.storedLevel);
+        return run;
+    }
+
+    // The game-analytics progression names of the run, in order.
+    static std::vector<std::string> Progressions(const ChapterRun& run) {
+        std::vector<std::string> names;
+        for (const std::string& line : run.logLines) {
+            const auto record = nlohmann::json::parse(line, nullptr, false);
+            if (record.is_object() && record.value("service", "") == "game-analytics" &&
+                record.value("call", "") == "progression")
+                names.push_back(record["progression"][0].get<std::string>());
+        }
+        return names;
+    }
+
+private:
+    fs::path dir_;
+};
+
+TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--levels", "3"},                           // no built-in player to count them
+        {"--autoplay", "--input", "script.json"},    // two drivers of one pointer
+        {"--autoplay", "--levels", "0"},
+    };
+    for (const auto& args : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunLimbrush(args), 2) << args[0] << " " << args[1];
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("limbrush:"), std::string::npos);
+    }
+}
+
+TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
+    const ChapterRun run = PlayChapter("fresh", 1);
+    ASSERT_EQ(run.status, 0) << run.summary;
+    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+              std::string::npos)
+        << run.summary;
+    EXPECT_EQ(run.storedLevel, "Level = 8\n");
+
+    std::vector<std::string> expected;
+    for (int level = 1; level <= kChapterLevels; ++level) {
+        expected.push_back("Level_" + std::to_string(level) + "_Game_Start");
+        expected.push_back("Level_" + std::to_string(level) + "_Game_Complete");
+    }
+    expected.push_back("Level_9_Game_Start");  // the run stops on the next level's start panel
+    EXPECT_EQ(Progressions(run), expected);
+}
+
+TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
+    const ChapterRun run = PlayChapter("video", 1, 4, {"--autoplay-video"});
+    ASSERT_EQ(run.status, 0) << run.summary;
+    EXPECT_NE(run.summary.find("autoplay: 4 levels won, 0 failed"), std::string::npos) << run.summary;
+    EXPECT_EQ(run.storedLevel, "Level = 4\n");
+    EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
+}
+
+// The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
+// somewhere inside the chapter; the next run continues from the stored level.
+TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) {
+    const std::string store = StorePath("killed");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGPROF, [](int) { ::raise(SIGKILL); });
+        itimerval timer{};
+        timer.it_value.tv_usec = 100000;
+        ::setitimer(ITIMER_PROF, &timer, nullptr);
+        PlayChapter("killed", 1, 1000);
+        ::_exit(0);  // not reached: the chapter outlasts the timer
+    }
+    int wstatus = 0;
+    ASSERT_EQ(::waitpid(child, &wstatus, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == SIGKILL) << "the run was not killed midway";
+
+    const int won = std::max(Stored(store, "Level"), 0);
+    ASSERT_LT(won, kChapterLevels) << "the kill came too late to test a restart";
+    EXPECT_EQ(std::max(Stored(store, "Money"), 0), CoinsAfter(won)) << "the coins of the won levels are all kept";
+    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won);
+    ASSERT_EQ(resumed.status, 0) << resumed.summary;
+    EXPECT_EQ(resumed.storedLevel, "Level = 8\n");
+    EXPECT_EQ(Stored(store, "Money"), kChapterCoins);
+    const std::vector<std::string> names = Progressions(resumed);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");
+}
+
+// The run log without the developer messages, which may quote the wall clock (the
+// remote configuration's fetch time).
+std::vector<std::string> GameRecords(const ChapterRun& run) {
+    std::vector<std::string> kept;
+    for (const std::string& line : run.logLines) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object() || record.value("kind", "") != "dev") kept.push_back(line);
+    }
+    return kept;
+}
+
+TEST_F(ChapterTest, TheSameSeedPlaysTheSameRunTwice) {
+    const ChapterRun firstRun = PlayChapter("first", 7);
+    const ChapterRun secondRun = PlayChapter("second", 7);
+    ASSERT_EQ(firstRun.status, 0);
+    const std::vector<std::string> first = GameRecords(firstRun), second = GameRecords(secondRun);
+    ASSERT_GT(first.size(), 100u);
+    EXPECT_EQ(first.size(), second.size());
+    const auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+    if (differ.first != first.end() && differ.second != second.end())
+        ADD_FAILURE() << "the runs part at log line " << (differ.first - first.begin()) + 1 << ":\n"
+                      << *differ.first << "\n"
+                      << *differ.second;
+}
+
+}  // namespace
