@@ -22,6 +22,7 @@
 #include "platform/ui/UiModule.h"
 
 #include "character/CharacterTypes.h"
+#include "tests/support/GameTestSupport.h"
 #include "services/ServiceTypes.h"
 
 #include <gtest/gtest.h>
@@ -50,16 +51,6 @@ inline void RegisterTypesOnce() {
     }();
     (void)registered;
 }
-
-// Feeds the pointer events a test queues to Input at the next frame.
-class TestPointer : public platform::InputSource {
-public:
-    std::vector<platform::InputEvent> next;
-    void Poll(double, std::vector<platform::InputEvent>& events) override {
-        events.insert(events.end(), next.begin(), next.end());
-        next.clear();
-    }
-};
 
 class CharacterTest : public ::testing::Test {
 protected:

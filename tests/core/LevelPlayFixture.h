@@ -5,6 +5,7 @@
 // starts, and an engine with every module installed. LoadMainMenu() builds the real
 // main scene; Tap() presses and releases the pointer on a UI element's centre.
 #include "app/EngineSetup.h"
+#include "tests/support/GameTestSupport.h"
 #include "services/RewardActions.h"
 #include "character/CharacterTypes.h"
 #include "core/IKControll.h"
@@ -39,16 +40,6 @@
 #include <vector>
 
 namespace game::test {
-
-// Feeds the pointer events a test queues to Input at the next frame.
-class TestPointer : public platform::InputSource {
-public:
-    std::vector<platform::InputEvent> next;
-    void Poll(double, std::vector<platform::InputEvent>& events) override {
-        events.insert(events.end(), next.begin(), next.end());
-        next.clear();
-    }
-};
 
 class LevelPlayFixture : public ::testing::Test {
 protected:
@@ -119,29 +110,7 @@ protected:
     }
 
 private:
-    static void Clean() {
-        using namespace platform;
-        Assets::SetDataDir(LIMBRUSH_DATA_DIR);
-        Settings::Reset();
-        MainThread::Clear();
-        Services::Reset();
-        Device::Reset();
-        ProgressStore::Install(nullptr);
-        SceneManager::Reset();
-        Input::Reset();
-        Screen::Reset();
-        Log::SetCapture(true);
-        Log::SetQuiet(true);
-        Log::ClearRecords();
-        AudioSystem::SetBackend(nullptr);
-        RenderSettings::Reset();
-        Random::InitState(1);
-        Time::timeScale = 1.0f;
-        AdsManager::ResetSharedState();
-        Data_Corvane::WatchVideoIndex = 0;
-        Data_Corvane::usingSpecialStick = -1;
-        Data_Corvane::power = 1;
-    }
+    static void Clean() { ResetGameState(); }
 
     std::unique_ptr<platform::Engine> engine_;
     TestPointer* pointer_ = nullptr;

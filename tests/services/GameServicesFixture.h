@@ -4,6 +4,7 @@
 // simulators, an empty run log that keeps records, a null audio backend, the shared ad
 // and reward state as a run starts, and an engine with every module installed.
 // FreshWorld() starts over inside one test (table tests of whole set-ups).
+#include "tests/support/GameTestSupport.h"
 #include "app/EngineSetup.h"
 #include "app/VibrationsManager.h"
 #include "platform/audio/AudioListener.h"
@@ -87,27 +88,7 @@ private:
     }
 
     static void Clean() {
-        using namespace platform;
-        Assets::SetDataDir(LIMBRUSH_DATA_DIR);
-        Settings::Reset();
-        MainThread::Clear();
-        Services::Reset();
-        Device::Reset();
-        DateTime::SetClockOverride(std::nullopt);
-        ProgressStore::Install(nullptr);
-        SceneManager::Reset();
-        Log::SetCapture(true);
-        Log::SetQuiet(true);
-        Log::ClearRecords();
-        AudioSystem::SetBackend(nullptr);
-        AudioListener::volume = 1.0f;
-        Time::timeScale = 1.0f;
-        game::AdsManager::ResetSharedState();
-        game::AdmobManager::ResetSharedState();
-        game::VibrationsManager::useVibrations = true;
-        game::Data_Corvane::WatchVideoIndex = 0;
-        game::Data_Corvane::timeInterstitial = 0;
-        game::Data_Corvane::usingSpecialStick = -1;
+        game::test::ResetGameState();
         UseAdUnits();
     }
 
