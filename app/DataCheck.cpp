@@ -1,5 +1,7 @@
 #include "app/DataCheck.h"
 
+#include "app/SceneContracts.h"
+#include "character/Cameralook.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
 #include "platform/scene/Engine.h"
@@ -8,9 +10,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace game {
 namespace {
+
+// The template of the game's camera rig, whose numbered views every level uses.
+constexpr const char* kCameraRigTemplate = "camera/CameraRig";
 
 std::vector<std::string> TemplatePaths() {
     namespace fs = std::filesystem;
@@ -36,21 +42,48 @@ void Collect(std::vector<std::string>& problems, F&& f) {
     }
 }
 
+void Append(std::vector<std::string>& problems, const std::vector<platform::DataError>& found) {
+    for (const auto& e : found) problems.push_back(e.what());
+}
+
+// The rig's views; none when the rig does not load (the template check reports why).
+std::optional<CameraRigViews> CameraRig() {
+    try {
+        platform::GameObject* rig = platform::SceneLoader::Template(kCameraRigTemplate);
+        if (const Cameralook* look = rig->GetComponentInChildren<Cameralook>(true)) return CameraRigViews::Of(*look);
+    } catch (const platform::DataError&) {
+    }
+    return std::nullopt;
+}
+
+std::vector<platform::GameObject*> Roots(const platform::BuiltScene& scene) {
+    std::vector<platform::GameObject*> roots;
+    for (const auto& root : scene.roots) roots.push_back(root.get());
+    return roots;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckData() {
     std::vector<std::string> problems;
     platform::Engine engine;
+    const SceneContracts contracts(CameraRig());
     Collect(problems, [] { platform::SceneManager::LoadBuildSettings(); });
     for (const std::string& name : platform::SceneManager::buildScenes()) {
         Collect(problems, [&] {
-            int handle = engine.CreateScene(name, platform::SceneLoader::ScenePath(name), -1);
-            platform::SceneLoader::BuildScene(name, handle).Discard();
+            const std::string file = platform::SceneLoader::ScenePath(name);
+            int handle = engine.CreateScene(name, file, -1);
+            platform::BuiltScene scene = platform::SceneLoader::BuildScene(name, handle);
+            Append(problems, contracts.Check(file, Roots(scene)));
+            scene.Discard();
             engine.UnloadScene(handle);
         });
     }
     for (const std::string& path : TemplatePaths())
-        Collect(problems, [&] { platform::SceneLoader::Template(path); });
+        Collect(problems, [&] {
+            platform::GameObject* root = platform::SceneLoader::Template(path);
+            Append(problems, contracts.Check(platform::Assets::FilePath("prefabs/" + path, ".json"), {root}));
+        });
     return problems;
 }
 

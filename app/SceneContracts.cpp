@@ -1,0 +1,214 @@
+#include "app/SceneContracts.h"
+
+#include "character/ActionIKTrigger.h"
+#include "character/Cameralook.h"
+#include "character/IkTargetMove.h"
+#include "character/PlayerIKSetup.h"
+#include "core/LevelManager.h"
+#include "core/RewardBar.h"
+#include "platform/ui/Collider2D.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace game {
+namespace {
+
+using platform::GameObject;
+using platform::Transform;
+
+std::vector<bool> PresentViews(const Cameralook::Views& views) {
+    std::vector<bool> present;
+    for (const auto& view : views) present.push_back(bool(view));
+    return present;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (t == &ancestor.transform()) return true;
+    return false;
+}
+
+// The checks of one file: every problem is reported against an object of the tree under `root`.
+class FileCheck {
+public:
+    FileCheck(const std::string& file, const std::optional<CameraRigViews>& rig,
+              std::vector<platform::DataError>& problems)
+        : file_(file), rig_(rig), problems_(problems) {}
+
+    void Visit(const GameObject& object) {
+        for (const PlayerIKSetup* setup : object.GetComponents<PlayerIKSetup>()) CheckLimbTargets(*setup);
+        for (const ActionIKTrigger* trigger : object.GetComponents<ActionIKTrigger>()) CheckTrigger(*trigger);
+        for (const LevelManager* level : object.GetComponents<LevelManager>()) CheckStartView(*level);
+        for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
+        for (const Transform* child : object.transform().children()) Visit(child->gameObject());
+    }
+
+    void SetRoot(const GameObject& root) { root_ = &root; }
+
+private:
+    void Report(const GameObject& object, std::string field, std::string message) {
+        problems_.emplace_back(file_, PathOf(object), std::move(field), std::move(message));
+    }
+
+    // The object path as the loader writes it: names from the file's root, joined by "/".
+    std::string PathOf(const GameObject& object) const {
+        std::string path = object.name;
+        if (&object == root_) return path;
+        for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+            path = t->gameObject().name + "/" + path;
+            if (&t->gameObject() == root_) break;
+        }
+        return path;
+    }
+
+    // The limb targets are indexed by limb everywhere (handles, markers, toggles, weights).
+    void CheckLimbTargets(const PlayerIKSetup& setup) {
+        const auto& targets = setup.bonesIks;
+        if (targets.size() != size_t(kLimbCount)) {
+            Report(setup.gameObject(), "bonesIks",
+                   fmt::format("expected {} limb targets (spine, leftHand, rightHand, leftLeg, rightLeg), found {}",
+                               kLimbCount, targets.size()));
+            return;
+        }
+        for (int i = 0; i < kLimbCount; ++i) {
+            const std::string_view limb = IKTypeName(IKType(i));
+            if (!targets[size_t(i)]) {
+                Report(setup.gameObject(), "bonesIks", fmt::format("limb target {} ({}) is empty", i, limb));
+            } else if (IKType found = targets[size_t(i)]->iKType; found != IKType(i)) {
+                Report(setup.gameObject(), "bonesIks",
+                       fmt::format("limb target {} should be {} but is {}", i, limb, IKTypeName(found)));
+            }
+        }
+    }
+
+    void CheckTrigger(const ActionIKTrigger& trigger) {
+        const LevelManager* level = trigger.GetComponentInParent<LevelManager>();
+        if (StartsAction(trigger, level)) CheckGoals(trigger);
+        if (!rig_) return;
+        CheckView(trigger.gameObject(), level, "cameraPosition", trigger.cameraPosition, false);
+        CheckCallbackViews(trigger, level, "UponTaskComplete", trigger.UponTaskComplete);
+        CheckCallbackViews(trigger, level, "UponNexTaskStarted", trigger.UponNexTaskStarted);
+    }
+
+    // Only a trigger that starts an action hands its limbs and their goals to the character:
+    // it has a start role, or the fight code starts it as a task's enter trigger. A goal
+    // trigger's own limbs are only taken back.
+    static bool StartsAction(const ActionIKTrigger& trigger, const LevelManager* level) {
+        if (trigger.animStartIndex != 0) return true;
+        if (!level) return false;
+        auto enters = [&](const LevelTasks& task) {
+            return std::any_of(task.actionEnterTriggers.begin(), task.actionEnterTriggers.end(),
+                               [&](const auto& enter) { return enter.get() == &trigger.gameObject(); });
+        };
+        return enters(level->extraTask) || std::any_of(level->levelTasks.begin(), level->levelTasks.end(), enters);
+    }
+
+    // The action hands limb i its goal endTarget[i].
+    void CheckGoals(const ActionIKTrigger& trigger) {
+        const size_t limbs = trigger.actionIks.size(), goals = trigger.endTarget.size();
+        if (goals != limbs) {
+            Report(trigger.gameObject(), "endTarget",
+                   fmt::format("expected one goal per entry of actionIks ({}), found {}", limbs, goals));
+            return;
+        }
+        for (size_t i = 0; i < goals; ++i)
+            if (!trigger.endTarget[i])
+                Report(trigger.gameObject(), "endTarget",
+                       fmt::format("goal {} (of {}) is empty", i, IKTypeName(trigger.actionIks[i])));
+    }
+
+    // Camera calls bound in a trigger's callback lists with a view number.
+    void CheckCallbackViews(const ActionIKTrigger& trigger, const LevelManager* level, const char* field,
+                            const platform::CallbackList& list) {
+        struct ViewCall {
+            const char* method;
+            bool startView;
+        };
+        static constexpr ViewCall kViewCalls[] = {
+            {"ResetCamera", false}, {"SetCameraLook", false}, {"SetStartCamera", true}, {"SetCamera", true}};
+        for (const auto& entry : list.persistent()) {
+            const int* index = std::get_if<int>(&entry.arg);
+            if (!index) continue;
+            for (const ViewCall& call : kViewCalls)
+                if (entry.method == call.method) CheckView(trigger.gameObject(), level, field, *index, call.startView);
+        }
+    }
+
+    // Each load places the camera on a start view, beginning with view 0.
+    void CheckStartView(const LevelManager& level) {
+        if (rig_ && !level.showAmbiance) CheckView(level.gameObject(), &level, "newCamera", 0, true);
+    }
+
+    // The view must exist in the set-up of the level the object belongs to, or in both
+    // set-ups when it belongs to no level.
+    void CheckView(const GameObject& object, const LevelManager* level, const char* field, int index,
+                   bool startView) {
+        const bool useNew[] = {false, true};
+        for (bool isNew : useNew) {
+            if (level && level->newCamera != isNew) continue;
+            const CameraRigViews::SetUp& setUp = isNew ? rig_->newSetUp : rig_->oldSetUp;
+            const std::vector<bool>& views = startView ? setUp.startViews : setUp.views;
+            if (index >= 0 && size_t(index) < views.size() && views[size_t(index)]) continue;
+            Report(object, field,
+                   fmt::format("camera view {} does not exist in the camera rig's {}{}, which has {}", index,
+                               startView ? "StartTargets" : "targets", isNew ? "New" : "Old", views.size()));
+        }
+    }
+
+    // The needle sets the multiplier from the name of the segment it touches.
+    void CheckSegments(const RewardBar& bar) {
+        std::vector<const GameObject*> segments = SegmentsOf(bar.gameObject());
+        if (segments.empty()) Report(bar.gameObject(), "", "no multiplier segments (2D colliders) beside the needle");
+        for (const GameObject* segment : segments) {
+            const std::string& name = segment->name;
+            int number = -1;
+            auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+            if (error != std::errc() || end != name.data() + name.size() || RewardBar::MultiplierOf(number) == 0)
+                Report(*segment, "name", fmt::format("segment name \"{}\" is not a segment number 0 to 4", name));
+        }
+    }
+
+    // The 2D colliders under the needle's nearest ancestor that has any besides the needle's own.
+    std::vector<const GameObject*> SegmentsOf(const GameObject& needle) const {
+        for (const Transform* t = needle.transform().parent(); t && IsUnder(t->gameObject(), *root_);
+             t = t->parent()) {
+            std::vector<const GameObject*> segments;
+            for (const platform::Collider2D* c : t->gameObject().GetComponentsInChildren<platform::Collider2D>(true)) {
+                const GameObject* segment = &c->gameObject();
+                if (!IsUnder(*segment, needle) && std::find(segments.begin(), segments.end(), segment) == segments.end())
+                    segments.push_back(segment);
+            }
+            if (!segments.empty()) return segments;
+        }
+        return {};
+    }
+
+    const std::string& file_;
+    const std::optional<CameraRigViews>& rig_;
+    std::vector<platform::DataError>& problems_;
+    const GameObject* root_ = nullptr;
+};
+
+}  // namespace
+
+CameraRigViews CameraRigViews::Of(const Cameralook& rig) {
+    return {{PresentViews(rig.StartTargetsOld), PresentViews(rig.targetsOld)},
+            {PresentViews(rig.StartTargetsNew), PresentViews(rig.targetsNew)}};
+}
+
+std::vector<platform::DataError> SceneContracts::Check(const std::string& file,
+                                                       const std::vector<platform::GameObject*>& roots) const {
+    std::vector<platform::DataError> problems;
+    FileCheck check(file, rig_, problems);
+    for (const GameObject* root : roots) {
+        if (!root) continue;
+        check.SetRoot(*root);
+        check.Visit(*root);
+    }
+    return problems;
+}
+
+}  // namespace game
