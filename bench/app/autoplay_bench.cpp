@@ -1,13 +1,17 @@
 // Headless play of levels 1-8 by the built-in player, through the program's own command
 // line (`--headless --autoplay --levels 8`, fresh store each time). Counters: game time
-// per real time ("speed", the goal is 500 or more) and the peak resident memory in MB.
+// per real time ("speed", the goal is 500 or more), the peak resident memory in MB, and the
+// CPU time of the mean and of the busiest frame in ms (no drawing headless; the busiest
+// frames are level loads).
 #include "app/Program.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,7 +31,8 @@ double PeakResidentMegabytes() {
 void BM_AutoplayChapter(benchmark::State& state) {
     const std::string store =
         (std::filesystem::temp_directory_path() / ("limbrush_bench_" + std::to_string(::getpid()) + ".store")).string();
-    double game = 0.0, real = 0.0;
+    double game = 0.0, real = 0.0, busiest = 0.0, frameTime = 0.0;
+    long frames = 0;
     for (auto _ : state) {
         std::filesystem::remove(store);
         std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "8", "--store", store};
@@ -42,6 +47,10 @@ void BM_AutoplayChapter(benchmark::State& state) {
         const int status = game::RunProgram(int(argv.size()), argv.data());
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game += platform::Time::time;
+        const auto& stats = platform::Engine::frameStats();
+        busiest = std::max(busiest, stats.longestSeconds);
+        frameTime += stats.totalSeconds;
+        frames += stats.frames;
         std::fflush(stdout);
         ::dup2(saved, STDOUT_FILENO);
         ::close(null);
@@ -51,6 +60,8 @@ void BM_AutoplayChapter(benchmark::State& state) {
     std::filesystem::remove(store);
     state.counters["speed"] = real > 0.0 ? game / real : 0.0;
     state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["busiest_frame_ms"] = busiest * 1e3;
+    state.counters["mean_frame_ms"] = frames ? frameTime / double(frames) * 1e3 : 0.0;
 }
 BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,11 +5,13 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace platform {
 namespace {
 Engine* current = nullptr;
+Engine::FrameStats stats;
 
 template <class F>
 void Guarded(Component& c, const char* what, F&& f) {
@@ -23,6 +25,7 @@ void Guarded(Component& c, const char* what, F&& f) {
 
 Engine::Engine() : previous_(current) {
     current = this;
+    stats = FrameStats{};
     Time::Reset();
     activeScene_ = CreateScene("Untitled", "", -1);
     scenes_.back().loaded = true;
@@ -74,7 +77,10 @@ void Engine::RunHooks(Phase phase) {
 
 // ---- the frame ----
 
+const Engine::FrameStats& Engine::frameStats() { return stats; }
+
 void Engine::Step(float unscaledDeltaTime) {
+    const auto started = std::chrono::steady_clock::now();
     float dt = std::max(0.0f, unscaledDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = std::min(dt, Time::maximumDeltaTime) * Time::timeScale;
@@ -97,6 +103,10 @@ void Engine::Step(float unscaledDeltaTime) {
     FlushDestroys();
     RunHooks(Phase::EndFrame);
     FlushDestroys();
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    stats.longestSeconds = std::max(stats.longestSeconds, took);
+    stats.totalSeconds += took;
+    ++stats.frames;
 }
 
 void Engine::RunFrames(int frames, float unscaledDeltaTime) {

@@ -29,6 +29,13 @@ public:
 
     // One frame with the given real frame time.
     void Step(float unscaledDeltaTime);
+    // CPU time the frames of the latest engine took (kept after it is gone, for benchmarks).
+    struct FrameStats {
+        double longestSeconds = 0.0;
+        double totalSeconds = 0.0;
+        long frames = 0;
+    };
+    static const FrameStats& frameStats();
     void RunFrames(int frames, float unscaledDeltaTime = 1.0f / 60.0f);
 
     int AddPhaseHook(Phase phase, int order, std::function<void()> fn);
