@@ -25,16 +25,16 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int 
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::string name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
         throw DataError(file, "", "", fmt::format("cannot read the sound: {}", SDL_GetError()));
     }
     // Same rate and channels, 16-bit samples.
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels,
+                          format.freq) < 0) {
         SDL_FreeWAV(buffer);
         throw DataError(file, "", "", fmt::format("unsupported sound format: {}", SDL_GetError()));
     }
@@ -47,8 +47,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& file, std::stri
         throw DataError(file, "", "", fmt::format("cannot convert the sound: {}", SDL_GetError()));
     }
     data.resize(size_t(convert.needed ? convert.len_cvt : int(length)) / 2);
-    data.resize(data.size() - data.size() % size_t(spec.channels));
-    return std::make_shared<AudioClip>(std::move(name), spec.freq, spec.channels, std::move(data));
+    data.resize(data.size() - data.size() % size_t(format.channels));
+    return std::make_shared<AudioClip>(std::move(name), format.freq, format.channels, std::move(data));
 }
 
 }  // namespace platform
