@@ -1,11 +1,15 @@
 // Headless play of levels 1-8 by the built-in player, through the program's own command
 // line (`--headless --autoplay --levels 8`, fresh store each time). Counters: game time
-// per real time ("speed", the goal is 500 or more), the peak resident memory in MB, and the
-// CPU time of the mean and of the busiest frame in ms (no drawing headless; the busiest
-// frames are level loads).
+// per real time ("speed", the goal is 500 or more), the peak resident memory in MB, the mean
+// frame time, and the busiest frame (its time and number) overall and of the levels' play
+// after the main scene came in, each frame taken at its best of the three runs (no drawing
+// headless); and the longest wait of a frame for the scene-loading worker, which is not
+// counted as frame time (headless frames run far faster than real time, so the start-up
+// load may wait for it where a window never would).
 #include "app/Program.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneManager.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -28,11 +32,24 @@ double PeakResidentMegabytes() {
     return 0.0;
 }
 
+// The frame time at each frame index, the best of the runs: the runs are frame-for-frame the
+// same, so a frame the system preempted in one run is measured by another.
+void KeepBestFrames(std::vector<float>& best, const std::vector<float>& run) {
+    if (best.empty()) best = run;
+    for (size_t i = 0; i < std::min(best.size(), run.size()); ++i) best[i] = std::min(best[i], run[i]);
+}
+
 void BM_AutoplayChapter(benchmark::State& state) {
     const std::string store =
         (std::filesystem::temp_directory_path() / ("limbrush_bench_" + std::to_string(::getpid()) + ".store")).string();
-    double game = 0.0, real = 0.0, busiest = 0.0, frameTime = 0.0;
+    double game = 0.0, real = 0.0, frameTime = 0.0, wait = 0.0;
     long frames = 0;
+    std::vector<float> best;
+    int64_t mainSceneFrame = 0;  // the frame the main scene came in: the levels are played after it
+    platform::EventToken loaded = platform::SceneManager::sceneLoaded().Add([&](platform::Scene scene) {
+        if (scene.name() == "MainMenu" && !mainSceneFrame) mainSceneFrame = platform::Time::frameCount;
+    });
+    platform::Engine::RecordFrameTimes(true);
     for (auto _ : state) {
         std::filesystem::remove(store);
         std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "8", "--store", store};
@@ -48,7 +65,8 @@ void BM_AutoplayChapter(benchmark::State& state) {
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game += platform::Time::time;
         const auto& stats = platform::Engine::frameStats();
-        busiest = std::max(busiest, stats.longestSeconds);
+        KeepBestFrames(best, stats.frameSeconds);
+        wait = std::max(wait, stats.longestWaitSeconds);
         frameTime += stats.totalSeconds;
         frames += stats.frames;
         std::fflush(stdout);
@@ -57,11 +75,19 @@ void BM_AutoplayChapter(benchmark::State& state) {
         ::close(saved);
         if (status != 0) state.SkipWithError("the built-in player did not finish the chapter");
     }
+    platform::Engine::RecordFrameTimes(false);
+    platform::SceneManager::sceneLoaded().Remove(loaded);
     std::filesystem::remove(store);
+    const auto busiest = std::max_element(best.begin(), best.end());
+    const size_t levelsFrom = std::min(best.size(), size_t(std::max<int64_t>(mainSceneFrame, 0)));
+    const auto busiestPlay = std::max_element(best.begin() + long(levelsFrom), best.end());
     state.counters["speed"] = real > 0.0 ? game / real : 0.0;
     state.counters["peak_MB"] = PeakResidentMegabytes();
-    state.counters["busiest_frame_ms"] = busiest * 1e3;
     state.counters["mean_frame_ms"] = frames ? frameTime / double(frames) * 1e3 : 0.0;
+    state.counters["busiest_frame_ms"] = busiest == best.end() ? 0.0 : *busiest * 1e3;
+    state.counters["busiest_frame_no"] = busiest == best.end() ? 0.0 : double(busiest - best.begin() + 1);
+    state.counters["busiest_play_frame_ms"] = busiestPlay == best.end() ? 0.0 : *busiestPlay * 1e3;
+    state.counters["longest_wait_ms"] = wait * 1e3;
 }
 BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #include "platform/scene/Assets.h"
 
 #include "platform/scene/DataError.h"
+#include "platform/scene/DataPrefetch.h"
 
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,9 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     auto loader = s.loaders.find(type);
     if (loader == s.loaders.end()) throw DataError("no loader for the asset type of \"" + path + "\"");
     nlohmann::json doc;
-    if (Exists(path, ".json")) {
+    if (auto lent = DataPrefetch::Take(FilePath(path, ".json"))) {
+        doc = std::move(*lent);
+    } else if (Exists(path, ".json")) {
         std::ifstream in(FilePath(path, ".json"));
         doc = nlohmann::json::parse(in, nullptr, false);
         if (doc.is_discarded()) throw DataError(path + ".json", "", "", "malformed JSON");

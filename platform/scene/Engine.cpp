@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 Engine* current = nullptr;
 Engine::FrameStats stats;
+double waitInFrame = 0.0;  // this frame's waits for worker threads
+bool recordFrames = false;
 
 template <class F>
 void Guarded(Component& c, const char* what, F&& f) {
@@ -79,8 +81,13 @@ void Engine::RunHooks(Phase phase) {
 
 const Engine::FrameStats& Engine::frameStats() { return stats; }
 
+void Engine::NoteWait(double seconds) { waitInFrame += seconds; }
+
+void Engine::RecordFrameTimes(bool on) { recordFrames = on; }
+
 void Engine::Step(float unscaledDeltaTime) {
     const auto started = std::chrono::steady_clock::now();
+    waitInFrame = 0.0;
     float dt = std::max(0.0f, unscaledDeltaTime);
     Time::unscaledDeltaTime = dt;
     Time::deltaTime = std::min(dt, Time::maximumDeltaTime) * Time::timeScale;
@@ -103,9 +110,12 @@ void Engine::Step(float unscaledDeltaTime) {
     FlushDestroys();
     RunHooks(Phase::EndFrame);
     FlushDestroys();
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() - waitInFrame;
+    stats.longestWaitSeconds = std::max(stats.longestWaitSeconds, waitInFrame);
     stats.longestSeconds = std::max(stats.longestSeconds, took);
     stats.totalSeconds += took;
+    if (recordFrames) stats.frameSeconds.push_back(float(took));
     ++stats.frames;
 }
 

@@ -29,13 +29,19 @@ public:
 
     // One frame with the given real frame time.
     void Step(float unscaledDeltaTime);
-    // CPU time the frames of the latest engine took (kept after it is gone, for benchmarks).
+    // The time the frames of the latest engine took (kept after it is gone, for benchmarks),
+    // less the time the main thread spent waiting for a worker thread, which is kept apart.
     struct FrameStats {
         double longestSeconds = 0.0;
         double totalSeconds = 0.0;
+        double longestWaitSeconds = 0.0;
         long frames = 0;
+        std::vector<float> frameSeconds;  // every frame's time, when recording was asked for
     };
     static const FrameStats& frameStats();
+    static void RecordFrameTimes(bool on);
+    // The main thread waited this long for a worker in the current frame.
+    static void NoteWait(double seconds);
     void RunFrames(int frames, float unscaledDeltaTime = 1.0f / 60.0f);
 
     int AddPhaseHook(Phase phase, int order, std::function<void()> fn);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
+#include "platform/scene/DataPrefetch.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/ObjectCopier.h"
 #include "platform/scene/Objects.h"
@@ -60,6 +61,7 @@ private:
     std::string file_;
     std::string path_;
     std::unordered_map<std::string, Object*> ids_;
+    std::vector<std::string> transformIds_;  // component ids naming an object's transform
     std::vector<Pending> pending_;
     std::vector<GameObject*> roots_;
 };
@@ -191,10 +193,16 @@ Component* FileBuilder::Add(const TypeInfo& type, GameObject& go) {
     const Transform* before = &go.transform();
     Component* added = type.add(go);
     if (&go.transform() == before) return added;
-    for (Pending& p : pending_)
-        if (p.component == before) p.component = added;
-    for (auto& [id, object] : ids_)
-        if (object == before) object = added;
+    // Only this object's own entries, the newest ones, can name its old transform.
+    // (The old transform is freed: compare its address, never reach through it.)
+    for (auto p = pending_.rbegin(); p != pending_.rend(); ++p) {
+        if (p->component == before)
+            p->component = added;
+        else if (&p->component->gameObject() != &go)
+            break;
+    }
+    for (const std::string& id : transformIds_)
+        if (ids_[id] == before) ids_[id] = added;
     return added;
 }
 
@@ -224,6 +232,7 @@ void FileBuilder::AddComponents(GameObject& go, const json& list, const std::str
         if (auto it = c.find("id"); it != c.end()) {
             if (!it->is_string() || ids_.count(it->get<std::string>())) Fail("a component id must be a new text");
             ids_[it->get<std::string>()] = target;
+            if (target == &go.transform()) transformIds_.push_back(it->get<std::string>());
         }
         pending_.push_back({target, &c, path});
     }
@@ -371,6 +380,7 @@ std::string SceneLoader::ScenePath(const std::string& sceneName) {
 bool SceneLoader::SceneExists(const std::string& sceneName) { return Assets::Exists("scenes/" + sceneName, ".json"); }
 
 json SceneLoader::ReadJsonFile(const std::string& path) {
+    if (auto doc = DataPrefetch::Take(path)) return std::move(*doc);
     std::ifstream in(path);
     if (!in) throw DataError(path, "", "", "cannot read the file");
     json doc = json::parse(in, nullptr, false);
@@ -416,6 +426,13 @@ BuiltScene SceneLoader::BuildSceneJson(const json& doc, const std::string& file,
     }
     engine.SetActiveScene(previous);
     return built;
+}
+
+std::set<std::string> SceneLoader::BuiltTemplates() {
+    std::set<std::string> paths;
+    for (const auto& [path, root] : TemplateCache())
+        if (root) paths.insert(path);
+    return paths;
 }
 
 GameObject* SceneLoader::Template(const std::string& path) {

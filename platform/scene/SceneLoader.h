@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
     // The template at data/prefabs/PATH.json, loaded once and kept hidden for copying.
     static GameObject* Template(const std::string& path);
+    // The paths of the templates built so far.
+    static std::set<std::string> BuiltTemplates();
 
     static std::string ScenePath(const std::string& sceneName);
     static bool SceneExists(const std::string& sceneName);

@@ -1,8 +1,10 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
+#include "platform/scene/DataPrefetch.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -17,7 +19,12 @@ struct PendingLoad {
     std::shared_ptr<AsyncOperation> operation;  // null for a synchronous load
     std::optional<BuiltScene> built;
     int handle = 0;
+    std::unique_ptr<DataPrefetch> prefetch;  // an asynchronous load's files, read ahead
+    int64_t requestFrame = 0;
+    size_t builtTemplates = 0;
 };
+
+enum class Step { More, Done, Failed };
 
 struct ManagerState {
     std::vector<std::string> scenes;
@@ -84,22 +91,55 @@ bool Build(PendingLoad& load) {
     }
 }
 
+// An asynchronous load is built in slices, one a frame, so no frame carries the whole
+// scene: the frame after the request takes the worker's documents and builds the first
+// template the scene needs, each later frame the next one, and the last the scene itself.
+Step BuildStep(PendingLoad& load) {
+    if (Time::frameCount <= load.requestFrame) return Step::More;
+    DataPrefetch::Lend lend(*load.prefetch);
+    const std::vector<std::string>& templates = load.prefetch->templates();
+    if (load.builtTemplates < templates.size()) {
+        try {
+            SceneLoader::Template(templates[load.builtTemplates++]);
+        } catch (const DataError& e) {
+            Log::Error(std::string("scene load failed: ") + e.what());
+            load.operation->failed = true;
+            return Step::Failed;
+        }
+        load.operation->progress = 0.9f * float(load.builtTemplates) / float(templates.size() + 1);
+        return Step::More;
+    }
+    const bool built = Build(load);
+    load.prefetch.reset();
+    return built ? Step::Done : Step::Failed;
+}
+
 void CarryOutPending() {
     auto& pending = State().pending;
     for (size_t i = 0; i < pending.size();) {
         PendingLoad& load = pending[i];
-        if (!load.built && !Build(load)) {
-            pending.erase(pending.begin() + long(i));
-            continue;
+        if (!load.built) {
+            const Step step = load.prefetch ? BuildStep(load) : Build(load) ? Step::Done : Step::Failed;
+            if (step == Step::Failed) {
+                pending.erase(pending.begin() + long(i));
+                continue;
+            }
+            if (step == Step::More) {
+                ++i;
+                continue;
+            }
         }
         if (load.operation) load.operation->progress = std::max(load.operation->progress, 0.9f);
         if (load.operation && !load.operation->allowSceneActivation) {
             ++i;
             continue;
         }
+        // The load that takes effect ends every earlier one still waiting: the later request wins.
         PendingLoad ready = std::move(load);
-        pending.erase(pending.begin() + long(i));
-        // A later synchronous request wins over an earlier one still waiting.
+        for (size_t earlier = 0; earlier < i; ++earlier)
+            if (pending[earlier].operation) pending[earlier].operation->failed = true;
+        pending.erase(pending.begin(), pending.begin() + long(i) + 1);
+        i = 0;
         Activate(ready);
     }
 }
@@ -164,7 +204,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         op->failed = true;
         return op;
     }
-    State().pending.push_back({name, op, std::nullopt, 0});
+    PendingLoad load{name, op, std::nullopt, 0};
+    load.prefetch = std::make_unique<DataPrefetch>(SceneLoader::ScenePath(name), SceneLoader::BuiltTemplates());
+    load.requestFrame = Time::frameCount;
+    State().pending.push_back(std::move(load));
     return op;
 }
 

@@ -24,7 +24,7 @@ public:
 };
 
 TEST_F(Scenes, BuildSettingsGiveTheOrderedSceneList) {
-    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 4);
+    EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 6);
     EXPECT_EQ(SceneManager::firstScene(), "Menu");
     EXPECT_EQ(SceneManager::BuildIndexOf("Arena"), 2);
     EXPECT_EQ(SceneManager::BuildIndexOf("Nowhere"), -1);
@@ -114,6 +114,39 @@ TEST_F(Scenes, SceneLoadedIsRaisedWithTheNewScene) {
     EXPECT_EQ(loaded, "Arena");
 }
 
+TEST_F(Scenes, AnAsyncLoadBuildsOneTemplateAFrameNestedOnesFirstThenTheScene) {
+    auto op = SceneManager::LoadSceneAsync("Camp");
+    op->allowSceneActivation = false;
+    std::vector<float> progress;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        progress.push_back(op->progress);
+    }
+    // The hero (named inside the cart), the cart, then the scene itself.
+    const float expected[] = {0.3f, 0.6f, 0.9f};
+    for (size_t step = 0; step < progress.size(); ++step) EXPECT_NEAR(progress[step], expected[step], 1e-6f) << step;
+    EXPECT_FALSE(GameObject::Find("Cart"));
+    op->allowSceneActivation = true;
+    Frames(1);
+    ASSERT_TRUE(op->isDone);
+    GameObject* cart = GameObject::Find("Cart");
+    ASSERT_TRUE(cart);
+    ASSERT_TRUE(cart->transform().Find("Driver/Body/Hand"));
+    EXPECT_TRUE(GameObject::Find("Guard"));
+    EXPECT_EQ(Errors(), 0u);
+}
+
+TEST_F(Scenes, ALaterLoadEndsAnAsyncLoadStillBeingBuilt) {
+    auto op = SceneManager::LoadSceneAsync("Camp");
+    SceneManager::LoadScene("Arena");
+    Frames(5);
+    EXPECT_EQ(Active(), "Arena");
+    EXPECT_TRUE(op->failed);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_FALSE(GameObject::Find("Cart"));
+    EXPECT_EQ(Errors(), 0u);
+}
+
 struct NoLoadCase {
     const char* what;
     std::function<void()> request;
@@ -126,6 +159,7 @@ const NoLoadCase kNoLoads[] = {
     {"path instead of a name", [] { SceneManager::LoadScene("../game/scenes/Level"); }},
     {"unknown name, async", [] { EXPECT_TRUE(SceneManager::LoadSceneAsync("Nowhere")->failed); }},
     {"scene whose data is bad", [] { SceneManager::LoadScene("Broken"); }},
+    {"async scene whose template is bad", [] { SceneManager::LoadSceneAsync("Wreck"); }},
 };
 
 class NoLoads : public Scenes, public ::testing::WithParamInterface<NoLoadCase> {};
