@@ -241,6 +241,7 @@ private:
     void AdvanceGiftBar();
     void ShowRewardCover(float hidden);
     void ShowFailButtons();
+    int ClaimAndChooseNext();
     bool LoadsAnotherScene(int nextNormalLevel);
     void TriggerPlayer(const char* trigger);
 };

@@ -154,6 +154,18 @@ void IKControll::GetSpecialReward() {
 
 void IKControll::GiveReward() {
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
+    const int won = ClaimAndChooseNext();
+    if (LoadsAnotherScene(won)) return;
+
+    currentLevel = -1;
+    HideEndPanels();
+    ReloadInPlace();
+}
+
+// Pays the coins and records the next level in one store write, so a run that stops in
+// between can neither pay a level twice nor skip it unpaid. Returns the next normal level.
+int IKControll::ClaimAndChooseNext() {
+    platform::ProgressStore::Batch together;
     const int multiplier = rewardBar ? rewardBar->currentMultiplier : 1;
     const int reward = levelManager ? levelManager->levelReward * multiplier : 0;
     AddMoney(reward);
@@ -180,11 +192,7 @@ void IKControll::GiveReward() {
         ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
     }
     ProgressStore::SetInt(keys::LoadMisson, 0);
-    if (LoadsAnotherScene(won)) return;
-
-    currentLevel = -1;
-    HideEndPanels();
-    ReloadInPlace();
+    return won;
 }
 
 // A next level that is a scene of its own replaces the main scene.

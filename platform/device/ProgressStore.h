@@ -23,6 +23,15 @@ public:
     static void DeleteAll();
     // Pushes every write to disk; false when some write has not reached it.
     static bool Flush();
+    // The writes made while a Batch lives reach the file together when the last one ends:
+    // a crash keeps all of them or none (coins paid and the level advanced, say).
+    class Batch {
+    public:
+        Batch() { Backend().HoldWrites(); }
+        ~Batch() { Backend().ReleaseWrites(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // Replaces the backend (nullptr installs a fresh memory store).
     static void Install(std::unique_ptr<StoreBackend> backend);

@@ -193,6 +193,8 @@ void SqliteStore::LoadEntries() {
 }
 
 void SqliteStore::Set(std::string_view key, StoreValue value) {
+    // Writing what the store already holds would change nothing in the file.
+    if (const StoreValue* held = cache_.Find(key); held && *held == value) return;
     cache_.Set(key, std::move(value));
     MarkPending(key);
 }
@@ -224,8 +226,12 @@ void SqliteStore::MarkPending(std::string_view key) {
 }
 
 // Writes every pending change in one transaction; on failure everything stays pending.
+void SqliteStore::ReleaseWrites() {
+    if (holds_ > 0 && --holds_ == 0) WritePending();
+}
+
 void SqliteStore::WritePending() {
-    if (pendingWrites() == 0) return;
+    if (holds_ > 0 || pendingWrites() == 0) return;
     if (WriteTransaction()) {
         pending_.clear();
         clearPending_ = false;

@@ -35,6 +35,8 @@ public:
     void DeleteAll() override;
     // Writes anything still pending and checkpoints the WAL into the database with a full sync.
     bool Flush() override;
+    void HoldWrites() override { ++holds_; }
+    void ReleaseWrites() override;
 
     const std::string& path() const { return path_; }
     // False when the store could not use its file and keeps values in memory only.
@@ -67,6 +69,7 @@ private:
     Statement begin_, commit_, rollback_, upsert_, erase_, clear_;
     std::set<std::string, std::less<>> pending_;
     bool clearPending_ = false;
+    int holds_ = 0;  // open batches: writes wait for the last one to end
 };
 
 }  // namespace platform

@@ -26,6 +26,10 @@ public:
     virtual void DeleteAll() = 0;
     // Pushes every write to durable storage; false when some write has not reached it.
     virtual bool Flush() = 0;
+    // While held (calls nest), writes wait; the last release writes them all together, so
+    // after a crash either every one of them is stored or none. A memory store has nothing to hold.
+    virtual void HoldWrites() {}
+    virtual void ReleaseWrites() {}
 
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetInt(std::string_view key, int value);

@@ -104,6 +104,26 @@ TEST(SqliteStoreTest, EveryChangeSurvivesReopening) {
     EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Spins", 1}}));
 }
 
+TEST(SqliteStoreTest, ABatchReachesTheFileWhenItsLastScopeEnds) {
+    TempFolder folder;
+    const std::string path = folder.File("progress.db");
+    SqliteStore store(path);
+    store.SetInt("Money", 100);
+    store.SetInt("Level", 2);
+    {
+        store.HoldWrites();
+        store.SetInt("Money", 300);
+        store.HoldWrites();  // batches nest
+        store.SetInt("Level", 3);
+        store.ReleaseWrites();
+        EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Level", 2}, {"Money", 100}}));
+        EXPECT_EQ(store.GetInt("Money"), 300);  // reads see the waiting writes
+        store.ReleaseWrites();
+    }
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Level", 3}, {"Money", 300}}));
+}
+
 TEST(ProgressStoreTest, StartsWithAMemoryStoreAndOpensTheSqliteStoreUnderTheDataFolder) {
     EXPECT_EQ(ProgressStore::GetInt("Money", 3), 3);
     ProgressStore::SetInt("Money", 9);

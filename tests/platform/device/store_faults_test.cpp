@@ -135,4 +135,23 @@ TEST_F(StoreFaultTest, AFailedWriteIsLoggedKeptAndWrittenWithTheNextOne) {
     EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Level", 3}, {"Spins", 2}}));
 }
 
+TEST_F(StoreFaultTest, WritingTheValueAlreadyHeldTouchesNoFile) {
+    SqliteStore store(path);
+    store.SetInt("Money", 100);
+    store.SetString("Name", "Ace");
+    // With the write lock held elsewhere, any real write would fail and be logged.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("Money", 100);
+    store.SetString("Name", "Ace");
+    EXPECT_FALSE(LoggedContaining("cannot write"));
+    EXPECT_EQ(store.pendingWrites(), 0u);
+    store.SetString("Money", "100");  // the same digits as text are another value
+    EXPECT_TRUE(LoggedContaining("cannot write"));
+    EXPECT_EQ(store.pendingWrites(), 1u);
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+}
+
 }  // namespace
