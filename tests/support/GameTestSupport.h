@@ -3,7 +3,7 @@
 // and a reset of every piece of process-wide state the engine and the game keep
 // (settings, services, store, clock, log, audio, statics of the single instances),
 // so each test starts from a fresh world.
-#include "app/VibrationsManager.h"
+#include "app/EngineSetup.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Screen.h"
@@ -21,9 +21,6 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Services.h"
-#include "services/AdmobManager.h"
-#include "services/AdsManager.h"
-#include "services/Data_Corvane.h"
 
 #include <vector>
 
@@ -45,29 +42,16 @@ inline void ResetGameState() {
     using namespace platform;
     Assets::SetDataDir(LIMBRUSH_DATA_DIR);
     Settings::Reset();
-    MainThread::Clear();
-    Services::Reset();
-    Device::Reset();
     DateTime::SetClockOverride(std::nullopt);
     ProgressStore::Install(nullptr);
     SceneManager::Reset();
-    Input::Reset();
     Screen::Reset();
     Log::SetCapture(true);
     Log::SetQuiet(true);
     Log::ClearRecords();
-    AudioSystem::SetBackend(nullptr);
-    AudioListener::volume = 1.0f;
-    RenderSettings::Reset();
     Random::InitState(1);
     Time::timeScale = 1.0f;
-    AdsManager::ResetSharedState();
-    AdmobManager::ResetSharedState();
-    VibrationsManager::useVibrations = true;
-    Data_Corvane::WatchVideoIndex = 0;
-    Data_Corvane::timeInterstitial = 0;
-    Data_Corvane::usingSpecialStick = -1;
-    Data_Corvane::power = 1;
+    ResetSharedState();
 }
 
 }  // namespace game::test
