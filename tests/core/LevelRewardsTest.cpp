@@ -3,6 +3,8 @@
 #include "ControllerRig.h"
 
 #include "core/StoreKeys.h"
+#include "platform/device/MemoryStore.h"
+#include "platform/device/ProgressStore.h"
 #include "platform/ui/BoxCollider2D.h"
 #include "platform/ui/Rigidbody2D.h"
 
@@ -141,6 +143,44 @@ TEST_F(LevelRewardsTest, TheClaimDecidesTheNextLevel) {
         EXPECT_EQ(Store(keys::LoadMisson), 0) << c.name;
         EXPECT_EQ(fresh.LevelName(), c.next) << c.name;
         EXPECT_EQ(controller.showWorld, c.sendToWorldAfter == 1) << c.name;
+    }
+}
+
+// Records the store calls in order, holding included.
+class RecordingStore : public platform::StoreBackend {
+public:
+    explicit RecordingStore(std::vector<std::string>& log) : calls_(log) {}
+    const platform::StoreValue* Find(std::string_view key) const override { return values_.Find(key); }
+    const platform::StoreEntries& Entries() const override { return values_.Entries(); }
+    void Set(std::string_view key, platform::StoreValue value) override {
+        calls_.push_back("set " + std::string(key));
+        values_.Set(key, std::move(value));
+    }
+    void DeleteKey(std::string_view key) override { values_.DeleteKey(key); }
+    void DeleteAll() override { values_.DeleteAll(); }
+    bool Flush() override { return true; }
+    void HoldWrites() override { calls_.push_back("hold"); }
+    void ReleaseWrites() override { calls_.push_back("release"); }
+
+private:
+    std::vector<std::string>& calls_;
+    platform::MemoryStore values_;
+};
+
+TEST_F(LevelRewardsTest, TheClaimPaysAndAdvancesInOneStoreWrite) {
+    SetStore(keys::Level, 1);
+    IKControll& controller = rig.Prepare();
+    rig.Build();
+    std::vector<std::string> calls;
+    platform::ProgressStore::Install(std::make_unique<RecordingStore>(calls));
+    controller.GiveReward();
+    const auto hold = std::find(calls.begin(), calls.end(), "hold");
+    const auto release = std::find(calls.begin(), calls.end(), "release");
+    ASSERT_NE(hold, calls.end());
+    ASSERT_NE(release, calls.end());
+    for (const char* write : {"set Money", "set Level", "set LoadMisson"}) {
+        const auto at = std::find(calls.begin(), calls.end(), write);
+        EXPECT_TRUE(at > hold && at < release) << write;
     }
 }
 
