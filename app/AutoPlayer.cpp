@@ -45,8 +45,16 @@ Vector2 ScreenPoint(const platform::Ref<platform::RectTransform>& marker) {
     return Vector2(at.x, at.y);
 }
 
+// A button its panel is still growing into view (the win panel's claim buttons) is not yet
+// where the finger lands.
+bool FullSize(const platform::Component& element) {
+    for (const platform::Transform* t = element.transform().parent(); t && t->parent(); t = t->parent())
+        if (t->localScale().x < 0.999f) return false;
+    return true;
+}
+
 platform::Button* Pressable(platform::Button* button) {
-    return button && Shown(&button->gameObject()) && button->interactable ? button : nullptr;
+    return button && Shown(&button->gameObject()) && button->interactable && FullSize(*button) ? button : nullptr;
 }
 
 platform::Button* ButtonOf(const platform::Ref<platform::GameObject>& object) {
@@ -132,8 +140,11 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     // Offers over the win panel first: the rate-us prompt, then the reward character.
     if (Shown(game.RateUsPanel)) return {NamedButton(*game.RateUsPanel, "Close")};
     if (Shown(game.SpecialRewardPanal)) return {NamedButton(*game.SpecialRewardPanal, video ? "Unlock" : "Close"), video};
-    if (Shown(game.LevelCompletePanal))
+    if (Shown(game.LevelCompletePanal)) {
+        // The claim buttons belong to the panel's second phase, after the reward character's reveal.
+        if (!game.levelCompleteAnimator || !game.levelCompleteAnimator->GetBool("ShowPhase2")) return {};
         return {Pressable(video ? game.doubleRewardButton.get() : game.singleRewardButton.get()), video};
+    }
     if (Shown(game.LevelFailPanal)) {
         if (platform::Button* skip = ButtonOf(game.skipLevel)) return {skip, true};  // the skip is a video
         return {ButtonOf(game.retryLevel)};

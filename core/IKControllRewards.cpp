@@ -147,6 +147,10 @@ void IKControll::GetSpecialReward() {
     ProgressStore::SetInt(keys::PlayerUnlock(specialRewardIndex), 1);
     ProgressStore::SetInt(keys::Player, specialRewardIndex);
     SwitchPlayer();
+    // Loading the new character puts the win panel back to its first phase; the offer came in
+    // the second one, with the claim buttons, and the level is still to be claimed.
+    if (levelCompleteAnimator && LevelCompletePanal && LevelCompletePanal->activeSelf())
+        levelCompleteAnimator->SetBool("ShowPhase2", true);
     Show(SpecialRewardPanal, false);
 }
 

@@ -26,13 +26,15 @@ const platform::IKEffector& EffectorFor(const platform::BipedIKSolver& s, int li
     return *all[limb];
 }
 
-TEST_F(CharacterContentTest, BothCharactersCarryTheRigTheGameDrives) {
+TEST_F(CharacterContentTest, EveryCharacterCarriesTheRigTheGameDrives) {
     struct Case {
         const char* path;
         CharacterGenderType gender;
     };
     for (const Case& c : {Case{"characters/hero", CharacterGenderType::Male},
-                          Case{"characters/heroine", CharacterGenderType::Female}}) {
+                          Case{"characters/heroine", CharacterGenderType::Female},
+                          Case{"characters/brawler", CharacterGenderType::Male},
+                          Case{"characters/racer", CharacterGenderType::Female}}) {
         SCOPED_TRACE(c.path);
         GameObject* character = Spawn(c.path);
         ASSERT_NE(character, nullptr);
@@ -99,10 +101,10 @@ TEST_F(CharacterContentTest, ActionClipsHandTheLimbsOverAndGiveThemBack) {
     }
 }
 
-TEST_F(CharacterContentTest, EveryActionPlaysOnBothCharactersWithEveryEventReceived) {
+TEST_F(CharacterContentTest, EveryActionPlaysOnEveryCharacterWithEveryEventReceived) {
     platform::Log::SetCapture(true);
     platform::Log::ClearRecords();
-    for (const char* path : {"characters/hero", "characters/heroine"})
+    for (const char* path : {"characters/hero", "characters/heroine", "characters/brawler", "characters/racer"})
         for (int action : {0, 1, 2, 3, 4, 10, -1, -2}) {
             SCOPED_TRACE(testing::Message() << path << " Action " << action);
             GameObject* character = Spawn(path);
