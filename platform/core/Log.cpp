@@ -63,6 +63,7 @@ void Log::Error(std::string_view text) {
 void Log::Record(std::string_view kind, nlohmann::json fields) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    if (!s.file.is_open() && !s.capture) return;  // nobody keeps records
     auto record = Stamp(kind);
     if (fields.is_object()) {
         for (auto& [k, v] : fields.items()) record[k] = std::move(v);

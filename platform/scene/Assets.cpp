@@ -19,6 +19,7 @@ struct AssetState {
 #endif
     std::unordered_map<std::type_index, Assets::Loader> loaders;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+    size_t loads = 0;
 };
 AssetState& State() {
     static AssetState state;
@@ -75,6 +76,7 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     std::shared_ptr<void> asset = loader->second(doc, path);
     if (!asset) throw DataError("asset \"" + path + "\" does not exist");
     s.cache[key] = asset;
+    ++s.loads;
     return asset;
 }
 
@@ -86,5 +88,7 @@ void Assets::SetDataDir(std::string dir) {
 const std::string& Assets::DataDir() { return State().dataDir; }
 
 void Assets::ClearCache() { State().cache.clear(); }
+
+size_t Assets::loadCount() { return State().loads; }
 
 }  // namespace platform

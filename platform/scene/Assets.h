@@ -42,6 +42,8 @@ public:
     static void SetDataDir(std::string dir);
     static const std::string& DataDir();
     static void ClearCache();
+    // How many assets were loaded from their files so far (cache hits do not count).
+    static size_t loadCount();
 };
 
 }  // namespace platform

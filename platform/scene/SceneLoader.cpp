@@ -9,6 +9,7 @@
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <unordered_map>
@@ -34,18 +35,31 @@ class FileBuilder : public LoadContext {
 public:
     explicit FileBuilder(std::string file) : file_(std::move(file)) {}
 
+    // Builds one object (a template instance is copied whole); its children are queued.
     GameObject* BuildNode(const json& node, Transform* parent, const std::string& parentPath, bool* rootActive);
-    void ReadAll();
+    // Builds up to `limit` queued objects, children right after their parent as the file
+    // orders them; returns how many it built.
+    size_t BuildQueued(size_t limit);
+    bool queueEmpty() const { return work_.empty(); }
+    // Reads the values of up to `limit` components, stopping early after one that loaded an
+    // asset (a costly read); true once every value is read.
+    bool ReadSome(size_t limit);
     Object* Resolve(const json& ref) override;
     DataError Error(const std::string& message) override { return DataError(file_, path_, field, message); }
     // Every top-level object made so far, finished or not (a failed load destroys them all).
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<Ref<GameObject>>& roots() const { return roots_; }
 
 private:
     struct Pending {
         Component* component;
         const json* data;
         std::string path;
+        Ref<GameObject> owner;  // gone when game code destroyed the object meanwhile
+    };
+    struct Work {  // an object still to build
+        const json* node;
+        Ref<Transform> parent;
+        std::string parentPath;
     };
     GameObject* BuildInstance(const json& node, Transform* parent, const std::string& path, bool* rootActive);
     void ApplyCommon(GameObject& go, const json& node);
@@ -63,7 +77,9 @@ private:
     std::unordered_map<std::string, Object*> ids_;
     std::vector<std::string> transformIds_;  // component ids naming an object's transform
     std::vector<Pending> pending_;
-    std::vector<GameObject*> roots_;
+    size_t read_ = 0;  // pending entries read so far
+    std::vector<Work> work_;  // a stack: the next object to build is at the back
+    std::vector<Ref<GameObject>> roots_;
 };
 
 const char* const kNodeKeys[] = {"id", "name", "tag", "layer", "active", "transform", "rectTransform",
@@ -131,7 +147,7 @@ GameObject* FileBuilder::BuildNode(const json& node, Transform* parent, const st
         if (!rect || !rect->add) Fail("RectTransform is not available");
         if (!it->is_object()) Fail("expected an object");
         Component* rt = Add(*rect, *go);
-        pending_.push_back({rt, &*it, path});
+        pending_.push_back({rt, &*it, path, go});
         field.clear();
     }
     if (auto it = node.find("components"); it != node.end()) AddComponents(*go, *it, path, false);
@@ -147,7 +163,19 @@ void FileBuilder::BuildChildren(GameObject& go, const json& node, const std::str
         field = "children";
         Fail("expected a list of objects");
     }
-    for (const auto& child : *it) BuildNode(child, &go.transform(), path, nullptr);
+    for (auto child = it->rbegin(); child != it->rend(); ++child) work_.push_back({&*child, &go.transform(), path});
+}
+
+size_t FileBuilder::BuildQueued(size_t limit) {
+    size_t built = 0;
+    while (built < limit && !work_.empty()) {
+        Work next = std::move(work_.back());
+        work_.pop_back();
+        // A parent destroyed by game code while its scene was still loading takes its children along.
+        if (Transform* parent = next.parent.get()) BuildNode(*next.node, parent, next.parentPath, nullptr);
+        ++built;
+    }
+    return built;
 }
 
 void FileBuilder::ApplyCommon(GameObject& go, const json& node) {
@@ -234,7 +262,7 @@ void FileBuilder::AddComponents(GameObject& go, const json& list, const std::str
             ids_[it->get<std::string>()] = target;
             if (target == &go.transform()) transformIds_.push_back(it->get<std::string>());
         }
-        pending_.push_back({target, &c, path});
+        pending_.push_back({target, &c, path, &go});
     }
     field.clear();
 }
@@ -267,7 +295,7 @@ GameObject* FileBuilder::BuildInstance(const json& node, Transform* parent, cons
     if (auto it = node.find("rectTransform"); it != node.end()) {
         field = "rectTransform";
         if (!it->is_object()) Fail("expected an object");
-        pending_.push_back({&go->transform(), &*it, path_});
+        pending_.push_back({&go->transform(), &*it, path_, go});
     }
     std::string here = path_;
     if (auto it = node.find("components"); it != node.end()) AddComponents(*go, *it, here, true);
@@ -302,8 +330,11 @@ void FileBuilder::ApplyOverrides(GameObject& root, const json& overrides, const 
     }
 }
 
-void FileBuilder::ReadAll() {
-    for (const Pending& p : pending_) {
+bool FileBuilder::ReadSome(size_t limit) {
+    for (size_t done = 0; done < limit && read_ < pending_.size(); ++done) {
+        const size_t assetsBefore = Assets::loadCount();
+        const Pending& p = pending_[read_++];
+        if (!p.owner) continue;
         path_ = p.path;
         const TypeInfo* info = Registry().Of(*p.component);
         for (auto& [key, value] : p.data->items()) {
@@ -321,8 +352,10 @@ void FileBuilder::ReadAll() {
             if (!f) Fail(p.component->typeName() + " has no field \"" + key + "\"");
             f->read(owner->cast(*p.component), value, *this);
         }
+        if (Assets::loadCount() != assetsBefore) break;
     }
     field.clear();
+    return read_ == pending_.size();
 }
 
 Object* FileBuilder::Resolve(const json& ref) {
@@ -389,43 +422,15 @@ json SceneLoader::ReadJsonFile(const std::string& path) {
 }
 
 BuiltScene SceneLoader::BuildScene(const std::string& sceneName, int sceneHandle) {
-    if (!Assets::IsSafePath(sceneName)) throw DataError("scene name \"" + sceneName + "\" is not a plain name");
-    std::string file = ScenePath(sceneName);
-    if (!SceneExists(sceneName)) throw DataError(file, "", "", "no such scene \"" + sceneName + "\"");
-    return BuildSceneJson(ReadJsonFile(file), file, sceneHandle);
+    std::unique_ptr<SteppedBuild> build = SteppedBuild::Scene(sceneName, sceneHandle);
+    build->Complete();
+    return build->TakeScene();
 }
 
 BuiltScene SceneLoader::BuildSceneJson(const json& doc, const std::string& file, int sceneHandle) {
-    Engine& engine = Engine::Current();
-    BuiltScene built;
-    if (!doc.is_object()) throw DataError(file, "", "", "a scene file is a JSON object");
-    for (auto& [key, unused] : doc.items())
-        if (key != "name" && key != "objects" && key != "settings")
-            throw DataError(file, "", key, "unknown key (name, objects, settings)");
-    if (doc.contains("settings")) {
-        if (!doc["settings"].is_object()) throw DataError(file, "", "settings", "expected an object");
-        built.settings = doc["settings"];
-    }
-    const json empty = json::array();
-    const json& objects = doc.contains("objects") ? doc["objects"] : empty;
-    if (!objects.is_array()) throw DataError(file, "", "objects", "expected a list of objects");
-    int previous = engine.activeScene();
-    engine.SetActiveScene(sceneHandle);
-    FileBuilder builder(file);
-    try {
-        for (const auto& node : objects) {
-            bool active = true;
-            built.roots.push_back(builder.BuildNode(node, nullptr, "", &active));
-            built.active.push_back(active);
-        }
-        builder.ReadAll();
-    } catch (...) {
-        engine.SetActiveScene(previous);
-        for (GameObject* r : builder.roots()) Destroy(r);
-        throw;
-    }
-    engine.SetActiveScene(previous);
-    return built;
+    std::unique_ptr<SteppedBuild> build = SteppedBuild::SceneJson(doc, file, sceneHandle);
+    build->Complete();
+    return build->TakeScene();
 }
 
 std::set<std::string> SceneLoader::BuiltTemplates() {
@@ -436,32 +441,161 @@ std::set<std::string> SceneLoader::BuiltTemplates() {
 }
 
 GameObject* SceneLoader::Template(const std::string& path) {
+    std::unique_ptr<SteppedBuild> build = SteppedBuild::Template(path);
+    build->Complete();
+    return build->templateRoot();
+}
+
+// ---- building a part at a time ----
+
+struct SteppedBuild::Parts {
+    explicit Parts(std::string f) : file(f), builder(std::move(f)) {}
+    json owned;  // the document when the build read it itself
+    const json* doc = nullptr;
+    std::string file;
+    std::string templatePath;  // empty for a scene
+    int sceneHandle = -1;
+    FileBuilder builder;
+    std::vector<const json*> rootNodes;
+    size_t nextRoot = 0;
+    BuiltScene built;
+    GameObject* templateRoot = nullptr;
+    bool finished = false;
+};
+
+SteppedBuild::SteppedBuild(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+SteppedBuild::~SteppedBuild() {
+    if (!parts_->finished) Discard();
+}
+
+std::unique_ptr<SteppedBuild> SteppedBuild::Scene(const std::string& sceneName, int sceneHandle) {
+    if (!Assets::IsSafePath(sceneName)) throw DataError("scene name \"" + sceneName + "\" is not a plain name");
+    const std::string file = SceneLoader::ScenePath(sceneName);
+    if (!SceneLoader::SceneExists(sceneName)) throw DataError(file, "", "", "no such scene \"" + sceneName + "\"");
+    auto parts = std::make_unique<Parts>(file);
+    parts->owned = SceneLoader::ReadJsonFile(file);
+    parts->doc = &parts->owned;
+    return FromScene(std::move(parts), sceneHandle);
+}
+
+std::unique_ptr<SteppedBuild> SteppedBuild::SceneJson(const json& doc, const std::string& file, int sceneHandle) {
+    auto parts = std::make_unique<Parts>(file);
+    parts->doc = &doc;
+    return FromScene(std::move(parts), sceneHandle);
+}
+
+std::unique_ptr<SteppedBuild> SteppedBuild::FromScene(std::unique_ptr<Parts> parts, int sceneHandle) {
+    const json& doc = *parts->doc;
+    const std::string& file = parts->file;
+    if (!doc.is_object()) throw DataError(file, "", "", "a scene file is a JSON object");
+    for (auto& [key, unused] : doc.items())
+        if (key != "name" && key != "objects" && key != "settings")
+            throw DataError(file, "", key, "unknown key (name, objects, settings)");
+    if (doc.contains("settings")) {
+        if (!doc["settings"].is_object()) throw DataError(file, "", "settings", "expected an object");
+        parts->built.settings = doc["settings"];
+    }
+    if (doc.contains("objects")) {
+        if (!doc["objects"].is_array()) throw DataError(file, "", "objects", "expected a list of objects");
+        for (const json& node : doc["objects"]) parts->rootNodes.push_back(&node);
+    }
+    parts->sceneHandle = sceneHandle;
+    return std::unique_ptr<SteppedBuild>(new SteppedBuild(std::move(parts)));
+}
+
+std::unique_ptr<SteppedBuild> SteppedBuild::Template(const std::string& path) {
     auto& cache = TemplateCache();
-    if (auto it = cache.find(path); it != cache.end() && it->second) return it->second.get();
+    if (auto it = cache.find(path); it != cache.end() && it->second) {
+        auto parts = std::make_unique<Parts>(std::string());
+        parts->templateRoot = it->second.get();
+        parts->finished = true;
+        return std::unique_ptr<SteppedBuild>(new SteppedBuild(std::move(parts)));
+    }
     if (!Assets::IsSafePath(path)) throw DataError("template path \"" + path + "\" is not a plain relative path");
     auto& stack = TemplateStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end())
         throw DataError("template \"" + path + "\" includes itself");
     if (!Assets::Exists("prefabs/" + path, ".json")) throw DataError("template \"" + path + "\" does not exist");
-    std::string file = Assets::FilePath("prefabs/" + path, ".json");
-    json doc = ReadJsonFile(file);
-    stack.push_back(path);
-    GameObject* root = nullptr;
-    FileBuilder builder(file);
+    auto parts = std::make_unique<Parts>(Assets::FilePath("prefabs/" + path, ".json"));
+    parts->owned = SceneLoader::ReadJsonFile(parts->file);
+    parts->doc = &parts->owned;
+    parts->rootNodes.push_back(parts->doc);
+    parts->templatePath = path;
+    return std::unique_ptr<SteppedBuild>(new SteppedBuild(std::move(parts)));
+}
+
+bool SteppedBuild::Step(size_t units) {
+    Parts& p = *parts_;
+    if (p.finished) return true;
+    Engine& engine = Engine::Current();
+    const int previous = engine.activeScene();
+    if (p.sceneHandle >= 0) engine.SetActiveScene(p.sceneHandle);
+    auto& stack = TemplateStack();
+    if (!p.templatePath.empty()) stack.push_back(p.templatePath);
+    auto restore = [&] {
+        if (!p.templatePath.empty()) stack.pop_back();
+        engine.SetActiveScene(previous);
+    };
     try {
-        Engine& engine = Engine::Current();
-        bool active = true;
-        root = builder.BuildNode(doc, &engine.templateHolder(), "", &active);
-        root->SetActive(active);  // under the hidden holder: nothing runs
-        builder.ReadAll();
+        Advance(units);
     } catch (...) {
-        stack.pop_back();
-        for (GameObject* r : builder.roots()) Destroy(r);
+        restore();
+        Discard();
         throw;
     }
-    stack.pop_back();
-    cache[path] = root;
-    return root;
+    restore();
+    return p.finished;
 }
+
+void SteppedBuild::Complete() {
+    while (!Step(std::numeric_limits<size_t>::max())) {
+    }
+}
+
+// Objects first, in the file's order, then the components' values.
+void SteppedBuild::Advance(size_t units) {
+    Parts& p = *parts_;
+    while (units > 0) {
+        units -= p.builder.BuildQueued(units);
+        if (!p.builder.queueEmpty()) return;
+        if (units > 0 && p.nextRoot < p.rootNodes.size()) {
+            BuildRoot(*p.rootNodes[p.nextRoot++]);
+            --units;
+            continue;
+        }
+        if (units > 0 && p.builder.ReadSome(units)) Finish();
+        return;
+    }
+}
+
+void SteppedBuild::BuildRoot(const json& node) {
+    Parts& p = *parts_;
+    bool active = true;
+    if (p.templatePath.empty()) {
+        p.built.roots.push_back(p.builder.BuildNode(node, nullptr, "", &active));
+        p.built.active.push_back(active);
+        return;
+    }
+    p.templateRoot = p.builder.BuildNode(node, &Engine::Current().templateHolder(), "", &active);
+    p.templateRoot->SetActive(active);  // under the hidden holder: nothing runs
+}
+
+void SteppedBuild::Finish() {
+    Parts& p = *parts_;
+    p.finished = true;
+    if (!p.templatePath.empty()) TemplateCache()[p.templatePath] = p.templateRoot;
+}
+
+void SteppedBuild::Discard() {
+    Parts& p = *parts_;
+    p.finished = true;
+    p.templateRoot = nullptr;
+    for (const Ref<GameObject>& root : p.builder.roots()) Destroy(root.get());
+}
+
+BuiltScene SteppedBuild::TakeScene() { return std::move(parts_->built); }
+
+GameObject* SteppedBuild::templateRoot() const { return parts_->templateRoot; }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,38 @@ struct BuiltScene {
     nlohmann::json settings = nlohmann::json::object();
     void Show() const;      // Awake/OnEnable of everything shown run now
     void Discard() const;   // destroys the roots (a failed or abandoned load)
+};
+
+// A scene or a template built a part at a time, for an asynchronous load: each Step makes
+// up to `units` objects (children right after their parent, as the file orders them), and
+// once all exist reads up to `units` components' values, stopping early after a read that
+// loaded an asset. A build that fails, or is dropped unfinished, destroys what it made.
+class SteppedBuild {
+public:
+    // Throw DataError when the file is missing or malformed.
+    static std::unique_ptr<SteppedBuild> Scene(const std::string& sceneName, int sceneHandle);
+    static std::unique_ptr<SteppedBuild> SceneJson(const nlohmann::json& doc, const std::string& file,
+                                                   int sceneHandle);  // `doc` must outlive the build
+    // The template at data/prefabs/PATH.json; one built before is finished at once.
+    static std::unique_ptr<SteppedBuild> Template(const std::string& path);
+    ~SteppedBuild();
+    SteppedBuild(const SteppedBuild&) = delete;
+    SteppedBuild& operator=(const SteppedBuild&) = delete;
+
+    bool Step(size_t units);  // true once finished; throws DataError (what was made is destroyed)
+    void Complete();          // the rest at once
+    BuiltScene TakeScene();   // a finished scene build's scene
+    GameObject* templateRoot() const;  // a finished template build's template
+
+private:
+    struct Parts;
+    explicit SteppedBuild(std::unique_ptr<Parts> parts);
+    static std::unique_ptr<SteppedBuild> FromScene(std::unique_ptr<Parts> parts, int sceneHandle);
+    void Advance(size_t units);
+    void BuildRoot(const nlohmann::json& node);
+    void Finish();
+    void Discard();
+    std::unique_ptr<Parts> parts_;
 };
 
 class SceneLoader {

@@ -22,7 +22,11 @@ struct PendingLoad {
     std::unique_ptr<DataPrefetch> prefetch;  // an asynchronous load's files, read ahead
     int64_t requestFrame = 0;
     size_t builtTemplates = 0;
+    std::unique_ptr<SteppedBuild> building;  // the file being built, a part each frame
 };
+
+// How much of an asynchronous load one frame builds: objects made or components read.
+constexpr size_t kBuildUnitsPerFrame = 40;
 
 enum class Step { More, Done, Failed };
 
@@ -91,27 +95,41 @@ bool Build(PendingLoad& load) {
     }
 }
 
-// An asynchronous load is built in slices, one a frame, so no frame carries the whole
-// scene: the frame after the request takes the worker's documents and builds the first
-// template the scene needs, each later frame the next one, and the last the scene itself.
+// An asynchronous load is built in slices so no frame carries the whole scene: from the
+// frame after the request on, each frame takes the worker's documents and builds a part of
+// the first template the scene needs that is not built yet, then of the next, and last of
+// the scene itself.
+std::unique_ptr<SteppedBuild> NextBuild(PendingLoad& load, const std::vector<std::string>& templates) {
+    if (load.builtTemplates < templates.size()) return SteppedBuild::Template(templates[load.builtTemplates]);
+    Engine& engine = Engine::Current();
+    load.handle = engine.CreateScene(load.name, SceneLoader::ScenePath(load.name), SceneManager::BuildIndexOf(load.name));
+    return SteppedBuild::Scene(load.name, load.handle);
+}
+
 Step BuildStep(PendingLoad& load) {
     if (Time::frameCount <= load.requestFrame) return Step::More;
     DataPrefetch::Lend lend(*load.prefetch);
     const std::vector<std::string>& templates = load.prefetch->templates();
+    try {
+        if (!load.building) load.building = NextBuild(load, templates);
+        if (!load.building->Step(kBuildUnitsPerFrame)) return Step::More;
+    } catch (const DataError& e) {
+        Log::Error(std::string("scene load failed: ") + e.what());
+        load.building.reset();
+        if (load.handle) Engine::Current().UnloadScene(load.handle);
+        load.operation->failed = true;
+        return Step::Failed;
+    }
     if (load.builtTemplates < templates.size()) {
-        try {
-            SceneLoader::Template(templates[load.builtTemplates++]);
-        } catch (const DataError& e) {
-            Log::Error(std::string("scene load failed: ") + e.what());
-            load.operation->failed = true;
-            return Step::Failed;
-        }
+        ++load.builtTemplates;
+        load.building.reset();
         load.operation->progress = 0.9f * float(load.builtTemplates) / float(templates.size() + 1);
         return Step::More;
     }
-    const bool built = Build(load);
+    load.built = load.building->TakeScene();
+    load.building.reset();
     load.prefetch.reset();
-    return built ? Step::Done : Step::Failed;
+    return Step::Done;
 }
 
 void CarryOutPending() {
