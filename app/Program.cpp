@@ -157,6 +157,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
 // the caller can fall back to the headless demo.
 std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::Engine engine;
+    platform::Log::SetTranscript(true);  // what happens in the game, on the terminal too
     StartEngine(engine, o);
     platform::AudioSystem::OpenDevice();
     const AutoPlayer* player = nullptr;
