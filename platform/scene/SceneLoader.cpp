@@ -459,7 +459,7 @@ struct SteppedBuild::Parts {
     std::vector<const json*> rootNodes;
     size_t nextRoot = 0;
     BuiltScene built;
-    GameObject* templateRoot = nullptr;
+    Ref<GameObject> templateRoot;  // game code may destroy it while the build waits
     bool finished = false;
 };
 
@@ -577,8 +577,9 @@ void SteppedBuild::BuildRoot(const json& node) {
         p.built.active.push_back(active);
         return;
     }
-    p.templateRoot = p.builder.BuildNode(node, &Engine::Current().templateHolder(), "", &active);
-    p.templateRoot->SetActive(active);  // under the hidden holder: nothing runs
+    GameObject* root = p.builder.BuildNode(node, &Engine::Current().templateHolder(), "", &active);
+    root->SetActive(active);  // under the hidden holder: nothing runs
+    p.templateRoot = root;
 }
 
 void SteppedBuild::Finish() {
@@ -596,6 +597,6 @@ void SteppedBuild::Discard() {
 
 BuiltScene SteppedBuild::TakeScene() { return std::move(parts_->built); }
 
-GameObject* SteppedBuild::templateRoot() const { return parts_->templateRoot; }
+GameObject* SteppedBuild::templateRoot() const { return parts_->templateRoot.get(); }
 
 }  // namespace platform

@@ -48,11 +48,11 @@ TEST_F(HudTest, EachScenarioSwitchesItsOwnButtonsOnly) {
 
 TEST_F(HudTest, TheFirstContainerStaysTheInstanceAndASecondOneRemovesItself) {
     UIObjectContainer& first = Container();
-    platform::GameObject* second = ControllerRig::Object("SecondHUD");
+    const platform::Ref<platform::GameObject> second = ControllerRig::Object("SecondHUD");
     second->AddComponent<UIObjectContainer>();
     Frames(1);
     EXPECT_EQ(UIObjectContainer::Instance(), &first);
-    EXPECT_FALSE(platform::Ref<platform::GameObject>(second));
+    EXPECT_FALSE(second);
 }
 
 TEST_F(HudTest, TheCompletionBarHidesForMinusOne) {
