@@ -1,7 +1,7 @@
 // A real level of the main scene played by a scripted finger, with either character:
 // the character runs, the action point hands the right hand over, the finger drags its
-// handle onto the goal, the task completes and the next one is asked for, and the
-// finish line wins the level once.
+// handle onto the goal, the task completes and the next one is asked for; the second
+// punch is played with the same drag, and the finish line wins the level once.
 #include "tests/core/LevelPlayFixture.h"
 
 #include "character/ActionIKTrigger.h"
@@ -11,6 +11,8 @@
 #include "core/StoreKeys.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"
+
+#include <fstream>
 
 namespace game::test {
 namespace {
@@ -26,6 +28,16 @@ protected:
     }
     // Plays the first level with the input timeline and checks each stage on the way.
     void PlayFirstLevel(CharacterGenderType expected);
+    // The timeline's drag (its last three steps), from now on.
+    static std::unique_ptr<platform::ScriptedInput> TheDragAgain() {
+        std::ifstream in(kScript);
+        auto steps = platform::ScriptedInput::Parse(nlohmann::json::parse(in), kScript);
+        steps.erase(steps.begin(), steps.end() - 3);
+        const double start = steps.front().t;
+        for (auto& step : steps) step.t -= start;
+        return std::make_unique<platform::ScriptedInput>(std::move(steps));
+    }
+    static constexpr const char* kScript = LIMBRUSH_SOURCE_DIR "/tests/fixtures/character/input/level1_punch.json";
     // How many times the first level reported its completion.
     static int CompletionReports() {
         int n = 0;
@@ -49,8 +61,7 @@ void PlayLevelTest::PlayFirstLevel(CharacterGenderType expected) {
     IKControll& game = LoadMainMenu();
     Frames(2);
     ASSERT_EQ(game.playerAnimController->genderType, expected);
-    platform::Input::SetSource(
-        platform::ScriptedInput::FromFile(LIMBRUSH_SOURCE_DIR "/tests/fixtures/character/input/level1_punch.json"));
+    platform::Input::SetSource(platform::ScriptedInput::FromFile(kScript));
     LevelManager& level = *game.levelManager;
     ActionIKTrigger& goal = *level.actionEndTriggers.at(0)->GetComponent<ActionIKTrigger>();
     IkTargetMove& hand = *game.bonesIks.at(size_t(IKType::rightHand));
@@ -66,6 +77,9 @@ void PlayLevelTest::PlayFirstLevel(CharacterGenderType expected) {
     EXPECT_FALSE(hand.gameObject().activeSelf()) << "the hand is given back";
 
     ASSERT_TRUE(RunUntil([&] { return level.taskIndex == 1; }, 2.0f)) << "the next task is asked for";
+    ASSERT_TRUE(RunUntil([&] { return hand.gameObject().activeSelf(); }, 8.0f)) << "the second punch";
+    platform::Input::SetSource(TheDragAgain());
+    ASSERT_TRUE(RunUntil([&] { return level.TaskComplete; }, 5.0f)) << "the same drag punches again";
     ASSERT_TRUE(RunUntil([&] { return game.LevelCompletePanal->activeSelf(); }, 12.0f)) << "the finish line wins";
     EXPECT_EQ(game.playerAnimator->GetInteger("Action"), 10);
     EXPECT_EQ(CompletionReports(), 1);
