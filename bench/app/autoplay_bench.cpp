@@ -2,7 +2,7 @@
 // line (`--headless --autoplay --levels 8`, fresh store each time). Counters: game time
 // per real time ("speed", the goal is 500 or more), the peak resident memory in MB, the mean
 // frame time, and the busiest frame (its time and number) overall and of the levels' play
-// after the main scene came in, each frame taken at its best of the three runs (no drawing
+// after the main scene came in, each frame taken at its best of the five runs (no drawing
 // headless); and the longest wait of a frame for the scene-loading worker, which is not
 // counted as frame time (headless frames run far faster than real time, so the start-up
 // load may wait for it where a window never would).
@@ -89,7 +89,7 @@ void BM_AutoplayChapter(benchmark::State& state) {
     state.counters["busiest_play_frame_ms"] = busiestPlay == best.end() ? 0.0 : *busiestPlay * 1e3;
     state.counters["longest_wait_ms"] = wait * 1e3;
 }
-BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AutoplayChapter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -14,10 +14,14 @@ bool Component::isActiveAndEnabled() const {
     return !destroyed() && enabledSelf() && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-const std::string& Component::typeName() const {
+const TypeInfo* Component::typeInfo() const {
     if (!type_) type_ = Registry().Of(*this);
+    return type_;
+}
+
+const std::string& Component::typeName() const {
     static const std::string unregistered = "(unregistered component)";
-    return type_ ? type_->name : unregistered;
+    return typeInfo() ? type_->name : unregistered;
 }
 
 void Behaviour::SetEnabled(bool on) {

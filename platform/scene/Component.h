@@ -68,6 +68,8 @@ public:
     bool isActiveAndEnabled() const;
     // The registered type name (or the C++ name when unregistered).
     const std::string& typeName() const;
+    // The registered type (looked up once, then kept); null for an unregistered type.
+    const struct TypeInfo* typeInfo() const;
 
 private:
     friend class GameObject;

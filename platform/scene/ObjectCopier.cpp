@@ -31,7 +31,7 @@ GameObject* ObjectCopier::CloneTree(const GameObject& src, Transform* parent, bo
 void ObjectCopier::CloneComponents(const GameObject& src, GameObject& dst) {
     const Transform& st = src.transform();
     if (typeid(st) != typeid(Transform)) {
-        const TypeInfo* info = Registry().Of(st);
+        const TypeInfo* info = st.typeInfo();
         if (info && info->add) info->add(dst);
     }
     Transform& dt = dst.transform();
@@ -43,7 +43,7 @@ void ObjectCopier::CloneComponents(const GameObject& src, GameObject& dst) {
     for (size_t i = 1; i < src.components().size(); ++i) {
         Component* c = src.components()[i].get();
         if (c->destroyed()) continue;
-        const TypeInfo* info = Registry().Of(*c);
+        const TypeInfo* info = c->typeInfo();
         if (!info || !info->add) {
             Log::Error("cannot copy component " + c->typeName() + " of \"" + src.name + "\": its type is not registered");
             continue;
@@ -66,7 +66,7 @@ static void CopyFields(const TypeInfo& info, Component& src, Component& dst, con
 void ObjectCopier::CopyAllFields() {
     CopyContext ctx{&remap_};
     for (auto& [src, dst] : pairs_) {
-        const TypeInfo* info = Registry().Of(*src);
+        const TypeInfo* info = src->typeInfo();
         if (!info || typeid(*src) == typeid(Transform)) continue;
         CopyFields(*info, *src, *dst, ctx);
     }

@@ -336,7 +336,7 @@ bool FileBuilder::ReadSome(size_t limit) {
         const Pending& p = pending_[read_++];
         if (!p.owner) continue;
         path_ = p.path;
-        const TypeInfo* info = Registry().Of(*p.component);
+        const TypeInfo* info = p.component->typeInfo();
         for (auto& [key, value] : p.data->items()) {
             if (key == "type" || key == "id") continue;
             field = key;
