@@ -66,7 +66,7 @@ public:
     // Behaviours can be switched off; plain components are always on.
     virtual bool enabledSelf() const { return true; }
     bool isActiveAndEnabled() const;
-    // The registered type name (or the C++ name when unregistered).
+    // The registered type name ("(unregistered component)" for a type never registered).
     const std::string& typeName() const;
     // The registered type (looked up once, then kept); null for an unregistered type.
     const struct TypeInfo* typeInfo() const;

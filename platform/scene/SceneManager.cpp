@@ -81,16 +81,24 @@ void Activate(PendingLoad& load) {
     State().loaded.Invoke(Scene(load.handle));
 }
 
+void CreateSceneFor(PendingLoad& load) {
+    load.handle = Engine::Current().CreateScene(load.name, SceneLoader::ScenePath(load.name),
+                                                SceneManager::BuildIndexOf(load.name));
+}
+
+void Fail(PendingLoad& load, const DataError& e) {
+    Log::Error(std::string("scene load failed: ") + e.what());
+    if (load.handle) Engine::Current().UnloadScene(load.handle);
+    if (load.operation) load.operation->failed = true;
+}
+
 bool Build(PendingLoad& load) {
-    Engine& engine = Engine::Current();
-    load.handle = engine.CreateScene(load.name, SceneLoader::ScenePath(load.name), SceneManager::BuildIndexOf(load.name));
+    CreateSceneFor(load);
     try {
         load.built = SceneLoader::BuildScene(load.name, load.handle);
         return true;
     } catch (const DataError& e) {
-        Log::Error(std::string("scene load failed: ") + e.what());
-        engine.UnloadScene(load.handle);
-        if (load.operation) load.operation->failed = true;
+        Fail(load, e);
         return false;
     }
 }
@@ -101,8 +109,7 @@ bool Build(PendingLoad& load) {
 // the scene itself.
 std::unique_ptr<SteppedBuild> NextBuild(PendingLoad& load, const std::vector<std::string>& templates) {
     if (load.builtTemplates < templates.size()) return SteppedBuild::Template(templates[load.builtTemplates]);
-    Engine& engine = Engine::Current();
-    load.handle = engine.CreateScene(load.name, SceneLoader::ScenePath(load.name), SceneManager::BuildIndexOf(load.name));
+    CreateSceneFor(load);
     return SteppedBuild::Scene(load.name, load.handle);
 }
 
@@ -114,10 +121,8 @@ Step BuildStep(PendingLoad& load) {
         if (!load.building) load.building = NextBuild(load, templates);
         if (!load.building->Step(kBuildUnitsPerFrame)) return Step::More;
     } catch (const DataError& e) {
-        Log::Error(std::string("scene load failed: ") + e.what());
         load.building.reset();
-        if (load.handle) Engine::Current().UnloadScene(load.handle);
-        load.operation->failed = true;
+        Fail(load, e);
         return Step::Failed;
     }
     if (load.builtTemplates < templates.size()) {
