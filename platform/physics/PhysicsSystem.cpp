@@ -10,6 +10,7 @@
 #include "platform/physics/JointConstraints.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Guarded.h"
 
 #include <algorithm>
 #include <exception>
@@ -63,15 +64,6 @@ LayerMatrix ReadLayerMatrix() {
     } catch (const std::invalid_argument& e) {
         Log::Error(std::string("settings: physics.layerCollisionMatrix: ") + e.what() + "; every layer collides");
         return LayerMatrix();
-    }
-}
-
-template <class F>
-void Guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c.typeName() + " on \"" + c.gameObject().name + "\" failed: " + e.what());
     }
 }
 

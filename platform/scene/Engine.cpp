@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Guarded.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,14 +16,6 @@ Engine::FrameStats stats;
 double waitInFrame = 0.0;  // this frame's waits for worker threads
 bool recordFrames = false;
 
-template <class F>
-void Guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + c.typeName() + " on \"" + c.gameObject().name + "\" failed: " + e.what());
-    }
-}
 }  // namespace
 
 Engine::Engine() : previous_(current) {

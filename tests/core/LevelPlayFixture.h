@@ -4,8 +4,7 @@
 // audio backend, a pointer the test drives, the shared reward and ad state as a run
 // starts, and an engine with every module installed. LoadMainMenu() builds the real
 // main scene; Tap() presses and releases the pointer on a UI element's centre.
-#include "app/EngineSetup.h"
-#include "tests/support/GameTestSupport.h"
+#include "tests/support/GameWorldFixture.h"
 #include "services/RewardActions.h"
 #include "character/CharacterTypes.h"
 #include "core/IKControll.h"
@@ -41,38 +40,24 @@
 
 namespace game::test {
 
-class LevelPlayFixture : public ::testing::Test {
+class LevelPlayFixture : public GameWorldFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     LevelPlayFixture() { FreshWorld(); }
-    ~LevelPlayFixture() override {
-        engine_.reset();
-        Clean();
-        platform::Log::SetCapture(false);
-        platform::Log::SetQuiet(false);
-    }
 
     void FreshWorld() {
-        engine_.reset();
-        Clean();
+        NewWorld();
         static bool registered = [] {
             RegisterAllTypes();
             RegisterRewardActions();
             return true;
         }();
         (void)registered;
-        engine_ = std::make_unique<platform::Engine>();
-        InstallModules(*engine_);
+        NewEngine();
         auto source = std::make_unique<TestPointer>();
         pointer_ = source.get();
         platform::Input::SetSource(std::move(source));
         platform::SceneManager::SetBuildScenes({"Splash", "MainMenu"}, "Splash");
     }
-
-    platform::Engine& engine() { return *engine_; }
-    void Frames(int n) { engine_->RunFrames(n, kFrame); }
-    void Run(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
 
     // The real main scene, as the build loads it.
     IKControll& LoadMainMenu() {
@@ -101,18 +86,7 @@ protected:
     static int Store(std::string_view key, int fallback = 0) { return platform::ProgressStore::GetInt(key, fallback); }
     static void SetStore(std::string_view key, int value) { platform::ProgressStore::SetInt(key, value); }
 
-    // Analytics records of one service, in order.
-    static std::vector<nlohmann::json> Analytics(const std::string& service) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : platform::Log::Records("analytics"))
-            if (r["service"] == service) out.push_back(r);
-        return out;
-    }
-
 private:
-    static void Clean() { ResetGameState(); }
-
-    std::unique_ptr<platform::Engine> engine_;
     TestPointer* pointer_ = nullptr;
 };
 

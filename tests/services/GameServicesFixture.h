@@ -4,8 +4,7 @@
 // simulators, an empty run log that keeps records, a null audio backend, the shared ad
 // and reward state as a run starts, and an engine with every module installed.
 // FreshWorld() starts over inside one test (table tests of whole set-ups).
-#include "tests/support/GameTestSupport.h"
-#include "app/EngineSetup.h"
+#include "tests/support/GameWorldFixture.h"
 #include "app/VibrationsManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
@@ -34,29 +33,17 @@
 #include <memory>
 #include <string>
 
-class GameServicesFixture : public ::testing::Test {
+class GameServicesFixture : public game::test::GameWorldFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     GameServicesFixture() { FreshWorld(); }
-    ~GameServicesFixture() override {
-        engine_.reset();
-        Clean();
-        platform::Log::SetCapture(false);
-        platform::Log::SetQuiet(false);
-    }
 
     void FreshWorld() {
-        engine_.reset();
-        Clean();
-        RegisterTypes();
-        engine_ = std::make_unique<platform::Engine>();
-        game::InstallModules(*engine_);
+        NewWorld();
+        UseAdUnits();
+        game::RegisterAllTypes();
+        game::RegisterServiceTypes(platform::Registry());
+        NewEngine();
     }
-
-    platform::Engine& engine() { return *engine_; }
-    void Frames(int n) { engine_->RunFrames(n, kFrame); }
-    void Run(float seconds) { Frames(int(seconds / kFrame + 0.5f)); }
 
     // "ads" run-log records of one SDK event ("show", "showBanner", "load" ...) for a format.
     static int AdEvents(const std::string& sdk, const std::string& event, const std::string& format) {
@@ -64,13 +51,6 @@ protected:
         for (const auto& r : platform::Log::Records("ads"))
             if (r["sdk"] == sdk && r["event"] == event && r.value("format", "") == format) ++n;
         return n;
-    }
-    // Analytics records of one service, in order.
-    static std::vector<nlohmann::json> Analytics(const std::string& service) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : platform::Log::Records("analytics"))
-            if (r["service"] == service) out.push_back(r);
-        return out;
     }
     static bool DevLine(const std::string& text) {
         for (const auto& r : platform::Log::Records("dev"))
@@ -82,16 +62,6 @@ protected:
     }
 
 private:
-    static void RegisterTypes() {
-        game::RegisterAllTypes();
-        game::RegisterServiceTypes(platform::Registry());
-    }
-
-    static void Clean() {
-        game::test::ResetGameState();
-        UseAdUnits();
-    }
-
     // Every format of each SDK gets its own unit.
     static void UseAdUnits() {
         using platform::Settings;
@@ -100,8 +70,6 @@ private:
             Settings::Set(std::string("ads.mediation.units.") + format, std::string("mediation-") + format);
         }
     }
-
-    std::unique_ptr<platform::Engine> engine_;
 };
 
 // The ads facade with both adapters on one object, wired as the start-up object wires them.

@@ -24,6 +24,7 @@
 #include "platform/ui/UiModule.h"
 #include "platform/window/GL.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/support/UiChild.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,8 @@
 
 namespace platform {
 namespace {
+
+using test::UiChild;
 
 std::shared_ptr<Material> Colored(const Color& c) {
     auto m = std::make_shared<Material>();
@@ -81,16 +84,6 @@ std::shared_ptr<Texture> Checker() {
     return std::make_shared<Texture>("water", 64, 64, std::move(rgba));
 }
 
-template <class G>
-G* Ui(GameObject* parent, Vector2 size, Vector2 at) {
-    GameObject* go = GameObject::Create("ui", &parent->transform());
-    G* g = go->AddComponent<G>();
-    RectTransform& rt = RectTransform::Require(*go);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(at);
-    return g;
-}
-
 struct BusyLevel {
     std::vector<Transform*> characters;
     std::shared_ptr<Material> water;
@@ -105,24 +98,24 @@ void BuildHud(BusyLevel& level) {
     circle->shape = Sprite::Shape::Circle;
     circle->size = Vector2(128, 128);
     for (int i = 0; i < 5; ++i) {
-        Image* handle = Ui<Image>(canvas, {140, 140}, {-400.0f + 200.0f * float(i), -700});
+        Image* handle = UiChild<Image>(canvas, {140, 140}, {-400.0f + 200.0f * float(i), -700});
         handle->sprite = circle;
         handle->color = Color(1, 1, 1, 0.8f);
     }
-    level.bar = Ui<Image>(canvas, {800, 60}, {0, 850});
+    level.bar = UiChild<Image>(canvas, {800, 60}, {0, 850});
     level.bar->type = Image::Type::Filled;
     level.bar->fillMethod = FillMethod::Horizontal;
     level.bar->color = Color(1.0f, 0.6f, 0.1f);
-    level.coins = Ui<Text>(canvas, {400, 80}, {300, 750});
+    level.coins = UiChild<Text>(canvas, {400, 80}, {300, 750});
     level.coins->fontSize = 60;
     level.coins->color = Color::yellow;
-    Text* title = Ui<Text>(canvas, {900, 100}, {0, 650});
+    Text* title = UiChild<Text>(canvas, {900, 100}, {0, 650});
     title->text = "<b>LEVEL 12</b>";
     title->fontSize = 80;
     title->alignment = TextAnchor::MiddleCenter;
-    Image* hole = Ui<Image>(canvas, {300, 300}, {0, -300});
+    Image* hole = UiChild<Image>(canvas, {300, 300}, {0, -300});
     hole->gameObject().AddComponent<Mask>()->showMaskGraphic = false;
-    Image* shade = Ui<Image>(&hole->gameObject(), {1080, 900}, {0, 0});
+    Image* shade = UiChild<Image>(&hole->gameObject(), {1080, 900}, {0, 0});
     shade->color = Color(0, 0, 0, 0.5f);
     shade->material.stencilComp = CompareFunction::NotEqual;
 }

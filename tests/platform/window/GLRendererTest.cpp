@@ -9,8 +9,9 @@
 #include "platform/window/Screenshot.h"
 #include "platform/window/Window.h"
 
+#include "PngImage.h"
+
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,27 +20,9 @@
 namespace platform {
 namespace {
 
+using test::PngImage;
+
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    Color32 At(int x, int y) const {  // y from the top
-        const std::uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-Png ReadPng(const std::string& path) {
-    Png png;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
-    if (data) {
-        png.rgba.assign(data, data + size_t(png.width) * size_t(png.height) * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
 
 class GLRendererTest : public ::testing::Test {
 protected:
@@ -63,14 +46,14 @@ protected:
         return pass;
     }
 
-    Png RenderToPng(const std::string& name) {
+    PngImage RenderToPng(const std::string& name) {
         list_.Finish();
         PixelRect fb = window_->framebuffer();
         renderer_->Render(list_, fb, window_->gameArea(), Color::black);
         std::string path = (std::filesystem::temp_directory_path() / name).string();
         EXPECT_TRUE(Screenshot(path, fb.width, fb.height));
         window_->Swap();
-        return ReadPng(path);
+        return PngImage::Read(path);
     }
 
     std::unique_ptr<Window> window_;
@@ -91,7 +74,7 @@ TEST_F(GLRendererTest, LitPrimitivesOverSkyShowTheirColours) {
     DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Cube), *red, Matrix4x4::Translate({-1.2f, 0.5f, 0}));
     DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Sphere), *blue, Matrix4x4::Translate({1.2f, 0.5f, 0}));
     DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Cube), *red, Matrix4x4::Translate({0, 0.5f, 2}));
-    Png png = RenderToPng("limbrush_gl_primitives.png");
+    PngImage png = RenderToPng("limbrush_gl_primitives.png");
     ASSERT_EQ(png.width, 540);
     ASSERT_EQ(png.height, 960);
     // Both red cubes went out in one instanced call: sky + plane + cubes + sphere.

@@ -18,45 +18,20 @@
 #include "platform/core/Time.h"
 #include "platform/window/RunWindowed.h"
 #include "platform/window/WindowBackend.h"
+#include "tests/support/UiChild.h"
+
+#include "PngImage.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <memory>
-#include <set>
 
 namespace platform {
 namespace {
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    Color32 At(int x, int y) const {  // y from the top
-        const std::uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-    // Colours in 4-bit steps over a coarse grid.
-    size_t DistinctColours() const {
-        std::set<int> seen;
-        for (int y = 0; y < height; y += 6)
-            for (int x = 0; x < width; x += 6) {
-                Color32 c = At(x, y);
-                seen.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
-            }
-        return seen.size();
-    }
-};
-
-Png ReadPng(const std::string& path) {
-    Png png;
-    int channels = 0;
-    if (stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4)) {
-        png.rgba.assign(data, data + size_t(png.width) * size_t(png.height) * 4);
-        stbi_image_free(data);
-    }
-    return png;
-}
+using test::PngImage;
+using test::UiChild;
 
 std::shared_ptr<Material> Colored(const Color& c) {
     auto m = std::make_shared<Material>();
@@ -87,15 +62,6 @@ protected:
         r->SetSharedMaterial(m);
         r->transform().SetPosition(at);
         return r;
-    }
-    template <class G>
-    G* Ui(GameObject* parent, Vector2 size, Vector2 at) {
-        GameObject* go = GameObject::Create("ui", &parent->transform());
-        G* g = go->AddComponent<G>();
-        RectTransform& rt = RectTransform::Require(*go);
-        rt.SetSizeDelta(size);
-        rt.SetAnchoredPosition(at);
-        return g;
     }
 
     void BuildScene() {
@@ -143,19 +109,19 @@ protected:
 
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>()->SetScaleFactor(0.5f);
-        auto* bar = Ui<Image>(canvas, {800, 80}, {0, 800});
+        auto* bar = UiChild<Image>(canvas, {800, 80}, {0, 800});
         bar->color = Color(1.0f, 0.55f, 0.0f);
         bar->type = Image::Type::Filled;
         bar->fillMethod = FillMethod::Horizontal;
         bar->SetFillAmount(0.5f);
-        auto* title = Ui<Text>(canvas, {900, 120}, {0, 650});
+        auto* title = UiChild<Text>(canvas, {900, 120}, {0, 650});
         title->text = "<b>LEVEL</b> <color=#FF3030>7</color>";
         title->fontSize = 90;
         title->color = Color::white;
         title->alignment = TextAnchor::MiddleCenter;
-        auto* window = Ui<Image>(canvas, {300, 300}, {0, -650});
+        auto* window = UiChild<Image>(canvas, {300, 300}, {0, -650});
         window->gameObject().AddComponent<Mask>()->showMaskGraphic = false;
-        auto* shade = Ui<Image>(&window->gameObject(), {1080, 700}, {0, 0});
+        auto* shade = UiChild<Image>(&window->gameObject(), {1080, 700}, {0, 0});
         shade->color = Color(0, 0, 0, 0.7f);
         shade->material.stencilComp = CompareFunction::NotEqual;
     }
@@ -172,7 +138,7 @@ TEST_F(WindowSmokeTest, ASmallSceneRendersEveryKindOfDrawable) {
     }
     std::string path = (std::filesystem::temp_directory_path() / "limbrush_window_smoke.png").string();
     ASSERT_TRUE(backend->Screenshot(path));
-    Png png = ReadPng(path);
+    PngImage png = PngImage::Read(path);
     ASSERT_EQ(png.width, 540);
     ASSERT_EQ(png.height, 960);
     EXPECT_EQ(Screen::width, 540);
@@ -217,7 +183,7 @@ TEST(RunWindowed, WritesTheScreenshotOnceGameTimeReachesItAndReturns) {
     EXPECT_EQ(code, 0);
     EXPECT_GE(Time::time, 0.25);
     EXPECT_GT(frames, 1);
-    Png png = ReadPng(path);
+    PngImage png = PngImage::Read(path);
     EXPECT_EQ(png.width, 540);
     EXPECT_EQ(png.height, 960);
     EXPECT_GE(png.DistinctColours(), 3u);
