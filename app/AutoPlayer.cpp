@@ -4,7 +4,7 @@
 #include "character/CharacterAnimationTrigger.h"
 #include "character/LevelContext.h"
 #include "core/IKControll.h"
-#include "core/LevelManager.h"
+#include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -71,7 +71,7 @@ platform::Button* NamedButton(const platform::GameObject& root, std::string_view
 // the action's limbs whose handle is shown.
 int ActionLimb(const IKControll& game) {
     const platform::GameObject* end = FirstEndTrigger();
-    const LevelManager* level = CurrentLevel();
+    const LevelStage* level = CurrentLevel();
     const CharacterAnimationTrigger* character = game.playerAnimController.get();
     if (!end || !Shown(end) || !level || level->TaskComplete || !character) return -1;
     for (IKType limb : character->actionIks) {
@@ -87,7 +87,7 @@ int ActionLimb(const IKControll& game) {
 bool ActionIsScrubbed() {
     const platform::GameObject* end = FirstEndTrigger();
     const ActionIKTrigger* action = end ? end->GetComponent<ActionIKTrigger>() : nullptr;
-    const LevelManager* level = CurrentLevel();
+    const LevelStage* level = CurrentLevel();
     return action && level && action->actionIks.size() == 1 && !action->moveX && level->MiniGameProp == -1;
 }
 

@@ -1,13 +1,15 @@
 #include "app/EngineSetup.h"
 
+#include "app/AppTypes.h"
 #include "app/SceneLook.h"
-#include "app/VibrationsManager.h"
+#include "shell/VibrationsManager.h"
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayTypes.h"
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
 #include "services/Data_Corvane.h"
 #include "services/ServiceTypes.h"
+#include "shell/ShellTypes.h"
 
 #include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioListener.h"
@@ -60,9 +62,11 @@ void RegisterAllTypes() {
     platform::RegisterCameraTypes(registry);
     platform::RegisterUITypes(registry);
     platform::RegisterRenderTypes(registry);
+    RegisterShellTypes(registry);
     RegisterServiceTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
+    RegisterAppTypes(registry);
 }
 
 void InstallModules(platform::Engine& engine) {

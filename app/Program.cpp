@@ -5,8 +5,8 @@
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
-#include "core/StoreKeys.h"
-#include "services/RewardActions.h"
+#include "shell/StoreKeys.h"
+#include "core/LevelRewardActions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -70,7 +70,7 @@ void PrepareData(const ProgramOptions& o) {
     }
     platform::Random::InitState(platform::Settings::Get<unsigned>("seed", 1u));
     RegisterAllTypes();
-    RegisterRewardActions();
+    RegisterLevelRewardActions();
     try {
         platform::SceneManager::LoadBuildSettings();
     } catch (const platform::DataError& e) {

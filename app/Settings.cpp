@@ -1,8 +1,8 @@
 #include "app/Settings.h"
 
-#include "app/SoundManager.h"
-#include "app/VibrationsManager.h"
-#include "core/StoreKeys.h"
+#include "shell/SoundManager.h"
+#include "shell/VibrationsManager.h"
+#include "shell/StoreKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"

@@ -3,7 +3,7 @@
 // sound and music switches (kept in the progress store, applied to the vibration
 // service, the listener volume and the music source), pause / resume / restart /
 // back to the main menu, the privacy policy and the store page.
-#include "core/ComponentSingleton.h"
+#include "shell/ComponentSingleton.h"
 #include "platform/ui/Toggle.h"
 
 #include <string_view>

@@ -1,17 +1,15 @@
 #include "character/ActionIKTrigger.h"
 
-#include "app/SoundManager.h"
-#include "app/VibrationsManager.h"
+#include "shell/SoundManager.h"
+#include "shell/VibrationsManager.h"
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
-#include "core/IKControll.h"
-#include "core/LevelManager.h"
-#include "core/TutorialManager.h"
-#include "core/UIObjectContainer.h"
+#include "character/LimbControl.h"
+#include "character/LevelStage.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,17 +21,17 @@ using platform::Vector3;
 namespace {
 
 CharacterAnimationTrigger* PlayerCharacter() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     return control ? control->playerAnimController.get() : nullptr;
 }
 
 platform::Rigidbody* PlayerBody() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     return control && control->player ? control->player->GetComponent<platform::Rigidbody>() : nullptr;
 }
 
 PlayerIKSetup* PlayerRig() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     return control ? control->playerIKSetup.get() : nullptr;
 }
 
@@ -42,7 +40,7 @@ void SetPlayerGravity(bool on) {
 }
 
 void HidePauseButton() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (control && control->PauseButton) control->PauseButton->SetActive(false);
 }
 
@@ -64,8 +62,8 @@ void ActionIKTrigger::OnTriggerEnter(platform::Collider& other) {
     }
     if (animStartIndex != 0 && byCharacter && armed) StartAction();
     if (animEndIndex != 0) CountGoalEntries(other);
-    IKControll* control = LevelController();
-    LevelManager* level = CurrentLevel();
+    LimbControl* control = LevelController();
+    LevelStage* level = CurrentLevel();
     if (control && level && control->playerCamera) control->playerCamera->SlowFollow = level->slowMove;
 }
 
@@ -76,7 +74,7 @@ void ActionIKTrigger::ReachFinishLine() {
     HideMissionPrompt();
     Disarm();
     if (camera) camera->lookAt = true;
-    if (LevelManager* level = CurrentLevel()) level->cameraIndex = cameraPosition;
+    if (LevelStage* level = CurrentLevel()) level->cameraIndex = cameraPosition;
     if (camera) camera->SetCameraLook(cameraPosition);
     SetPlayerAction(animFinishIndex);
     HidePauseButton();
@@ -87,11 +85,11 @@ void ActionIKTrigger::ReachFinishLine() {
 }
 
 void ActionIKTrigger::StartAction() {
-    if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableMainMenuButton(false);
+    if (LimbControl* control = LevelController()) control->EnableMainMenuButton(false);
     Cameralook* camera = GameplayCamera();
     if (camera) camera->fovTarget = fovTarget;
     if (!actionIks.empty()) SetMusicPitch(0.5f);
-    if (LevelManager* level = CurrentLevel()) level->TaskComplete = false;
+    if (LevelStage* level = CurrentLevel()) level->TaskComplete = false;
     Disarm();
     Invoke("ResetCamera", timeToSwitchCameraPosition);
     if (camera) camera->lookAt = true;
@@ -119,7 +117,7 @@ void ActionIKTrigger::DescribeActionTo(CharacterAnimationTrigger& character) con
 }
 
 void ActionIKTrigger::WakeEndTriggers() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level) return;
     for (const auto& end : level->actionEndTriggers)
         if (end) end->SetActive(true);
@@ -133,7 +131,7 @@ void ActionIKTrigger::CountGoalEntries(platform::Collider& other) {
         entry.SetActive(!limb->ikTarget);
         CheckTargetComplete();
     }
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (entry.CompareTag("Player") && level && !level->isMetaGame && !midTrigger) {
         playerTriggers.push_back(&entry);
         if (auto* rig = entry.GetComponentInParent<PlayerIKSetup>())
@@ -151,7 +149,7 @@ void ActionIKTrigger::CheckTargetComplete() {
     SetMusicPitch(1.0f);
     HideMissionPrompt();
     fight = false;
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (level && !level->isMetaGame) SetPlayerGravity(true);
     if (level) level->TaskComplete = true;
     PutAwayEndTriggers();
@@ -172,22 +170,22 @@ void ActionIKTrigger::CheckTargetComplete() {
         character->actionIks = actionIks;
         character->DoAction(0);
     }
-    IKControll* control = LevelController();
-    if (control && control->tutorialManager) control->tutorialManager->HideTutorials();
+    LimbControl* control = LevelController();
+    if (control) control->HideTaskTutorials();
     Invoke("SetLevelTask", timeToSetNextTask);
     if (resetPos) ResetCharacterPosition();
     MoveCharacterAfterAction();
 }
 
 void ActionIKTrigger::PutAwayEndTriggers() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level) return;
     for (const auto& end : level->actionEndTriggers)
         if (end) end->SetActive(false);
 }
 
 void ActionIKTrigger::MoveCharacterAfterAction() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     platform::Transform* root = control ? control->playerTransform.get() : nullptr;
     if (!root) return;
     Vector3 at = root->position();
@@ -199,19 +197,19 @@ void ActionIKTrigger::MoveCharacterAfterAction() {
 }
 
 void ActionIKTrigger::SetLevelTask() {
-    if (LevelManager* level = CurrentLevel()) level->SetTask();
+    if (LevelStage* level = CurrentLevel()) level->SetTask();
     UponNexTaskStarted.Invoke();
 }
 
 void ActionIKTrigger::ShowMissionCompletePanal() {
     if (CharacterAnimationTrigger* character = PlayerCharacter()) character->DoAction(0);
-    if (IKControll* control = LevelController()) control->LevelComplete();
+    if (LimbControl* control = LevelController()) control->LevelComplete();
 }
 
 void ActionIKTrigger::ResetCamera() { ResetCamera(cameraPosition); }
 
 void ActionIKTrigger::ResetCamera(int camNum) {
-    if (LevelManager* level = CurrentLevel()) level->cameraIndex = camNum;
+    if (LevelStage* level = CurrentLevel()) level->cameraIndex = camNum;
     if (Cameralook* camera = GameplayCamera()) camera->SetCameraLook(camNum);
 }
 
@@ -228,7 +226,7 @@ void ActionIKTrigger::SetMusicPitch(float pitch) const {
 }
 
 void ActionIKTrigger::HideMissionPrompt() const {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (control && control->MissionPrompt) control->MissionPrompt->SetActive(false);
 }
 

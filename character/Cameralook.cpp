@@ -6,8 +6,8 @@
 #include "character/MultiTargetCamera.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
-#include "core/IKControll.h"
-#include "core/LevelManager.h"
+#include "character/LimbControl.h"
+#include "character/LevelStage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
@@ -32,7 +32,7 @@ Transform* ViewAt(const Cameralook::Views& views, int index, const char* list) {
 }  // namespace
 
 bool Cameralook::NewSetUp() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     return level && level->newCamera;
 }
 
@@ -48,7 +48,7 @@ void Cameralook::SetCameraLook(int index) {
         ResetLook();
         return;
     }
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (index != 0 || (control && control->GameEnd))
         CancelInvoke("ResetLook");
     else
@@ -57,7 +57,7 @@ void Cameralook::SetCameraLook(int index) {
 
 void Cameralook::ApplyDragData(const Transform& view) {
     const auto* data = view.GetComponent<CameraAndHitPointOffSet>();
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!data || !control) return;
     for (size_t i = 0; i < control->targetsStart.size(); ++i) {
         const auto& handle = control->targetsStart[i];
@@ -100,7 +100,7 @@ void Cameralook::SetStartCamera(int index) {
     if (!view) return;
     target = view;
     transform().SetPosition(view->position());
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     Transform* rig = Rig();
     if (NewSetUp() && rig) {
         if (level->playerPosition) rig->SetPosition(level->playerPosition->position());
@@ -135,7 +135,7 @@ void Cameralook::Update() {
     const float dt = platform::Time::deltaTime;
     if (!target) return;
     if (!target->GetComponent<MultiTargetCamera>()) EaseFieldOfView(dt);
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (control && control->GameEnd) {
         // The level is over for the character: only watch its skeleton fall.
         PlayerIKSetup* rig = control->playerIKSetup.get();
@@ -143,7 +143,7 @@ void Cameralook::Update() {
             transform().LookAt(rig->playerRoot->GetChild(0)->position());
         return;
     }
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!control || !level) return;
     if (level->newCamera)
         TurnNewSetUp(dt);
@@ -179,7 +179,7 @@ void Cameralook::TurnNewSetUp(float dt) {
 }
 
 void Cameralook::TurnOldSetUp(float dt) {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!lookAt || level->vsLevel || level->isWorldMode || level->isMetaGame) {
         transform().SetRotation(Quaternion::Lerp(transform().rotation(), target->rotation(), dt * speed * 2.0f));
         return;
@@ -191,9 +191,9 @@ void Cameralook::TurnOldSetUp(float dt) {
 }
 
 void Cameralook::LateUpdate() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (level && level->isWorldMode) return;
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     PlayerIKSetup* rig = control ? control->playerIKSetup.get() : nullptr;
     if (!dummy || !rig || !rig->defaultCameraTarget) return;
     dummy->SetPositionAndRotation(rig->defaultCameraTarget->position(), rig->defaultCameraTarget->rotation());

@@ -1,13 +1,12 @@
 #include "character/CharacterAnimationTrigger.h"
 
-#include "app/SoundManager.h"
-#include "app/VibrationsManager.h"
+#include "shell/SoundManager.h"
+#include "shell/VibrationsManager.h"
 #include "character/ActionIKTrigger.h"
 #include "character/Cameralook.h"
 #include "character/LevelContext.h"
-#include "core/IKControll.h"
-#include "core/LevelManager.h"
-#include "core/TutorialManager.h"
+#include "character/LimbControl.h"
+#include "character/LevelStage.h"
 #include "platform/animation/FollowTarget.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -34,7 +33,7 @@ void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
 
 // The goal of the current mini-game action is already reached.
 bool MiniGameGoalReached() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level || level->isMetaGame || level->MiniGameProp < 0) return false;
     platform::GameObject* end = FirstEndTrigger();
     const ActionIKTrigger* goal = end ? end->GetComponent<ActionIKTrigger>() : nullptr;
@@ -46,12 +45,12 @@ bool MiniGameGoalReached() {
 void CharacterAnimationTrigger::Start() { audioSource = GetComponent<platform::AudioSource>(); }
 
 void CharacterAnimationTrigger::OnEnable() {
-    IKControll::ChangePropsOnCharcter.Add(this, &CharacterAnimationTrigger::SetCharacterProps);
+    LimbControl::ChangePropsOnCharcter.Add(this, &CharacterAnimationTrigger::SetCharacterProps);
     OnCharacterChange.Add(this, &CharacterAnimationTrigger::SelectCharacterSkin);
 }
 
 void CharacterAnimationTrigger::OnDisable() {
-    IKControll::ChangePropsOnCharcter.Remove(this, &CharacterAnimationTrigger::SetCharacterProps);
+    LimbControl::ChangePropsOnCharcter.Remove(this, &CharacterAnimationTrigger::SetCharacterProps);
     OnCharacterChange.Remove(this, &CharacterAnimationTrigger::SelectCharacterSkin);
 }
 
@@ -61,7 +60,7 @@ void CharacterAnimationTrigger::Update() {
 }
 
 void CharacterAnimationTrigger::DoAction(int status) {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!control) return;
     SetShown(control->TryPower, false);
     if (Cameralook* camera = GameplayCamera()) camera->lookAt = status == 0;
@@ -72,10 +71,9 @@ void CharacterAnimationTrigger::DoAction(int status) {
         control->DoAction(actionIks[i], status == 1 && !reached, goal, weight, inverAxis);
     }
     if (reached) return;
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level) return;
-    if (status == 1 && level->tutorialIndex != 0 && control->tutorialManager)
-        control->tutorialManager->ShowTutorial(level->tutorialIndex);
+    if (status == 1 && level->tutorialIndex != 0) control->ShowTaskTutorial(level->tutorialIndex);
     if (!level->missionPrompt.empty()) {
         if (control->MissionPromptText) control->MissionPromptText->text = level->missionPrompt;
         SetShown(control->MissionPrompt, true);
@@ -83,14 +81,14 @@ void CharacterAnimationTrigger::DoAction(int status) {
 }
 
 void CharacterAnimationTrigger::ResetAction() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!control) return;
     for (int limb = 0; limb < kLimbCount; ++limb) control->DoAction(IKType(limb), false, &transform(), 0.0f, false);
 }
 
 void CharacterAnimationTrigger::ResetPosition() {
-    IKControll* control = LevelController();
-    LevelManager* level = CurrentLevel();
+    LimbControl* control = LevelController();
+    LevelStage* level = CurrentLevel();
     if (!control || !level || !control->playerTransform || !level->playerPosition) return;
     const Vector3 start = level->playerPosition->position();
     const Vector3 at = control->playerTransform->position();
@@ -118,7 +116,7 @@ void CharacterAnimationTrigger::PlayAnimSound() {
 }
 
 void CharacterAnimationTrigger::FreezeAction(int speedValue) {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     const bool complete = level && level->TaskComplete;
     applySpeed = complete || speedValue == 1;
     if (platform::Animator* animator = PlayerAnimator())
@@ -145,7 +143,7 @@ void CharacterAnimationTrigger::SelectCharacterSkin(int num) {
 }
 
 void CharacterAnimationTrigger::ShowHandProps(const Objects& props, bool value) {
-    if (IKControll* control = LevelController()) SetShown(control->TryPowerPanel, false);
+    if (LimbControl* control = LevelController()) SetShown(control->TryPowerPanel, false);
     ShowAll(props, value);
     DisableRegularGloves();
 }
@@ -159,13 +157,13 @@ void CharacterAnimationTrigger::MissionComplete() {
     DoAction(0);
     if (SoundManager* sounds = SoundManager::instance.get(); sounds && sounds->bgAudioSource)
         sounds->bgAudioSource->pitch = 1.0f;
-    if (IKControll* control = LevelController()) SetShown(control->PauseButton, false);
+    if (LimbControl* control = LevelController()) SetShown(control->PauseButton, false);
     Invoke("ShowMissionCompletePanal", 2.0f);
 }
 
 void CharacterAnimationTrigger::ShowMissionCompletePanal() {
     FreezeAction(0);
-    if (IKControll* control = LevelController()) control->LevelComplete();
+    if (LimbControl* control = LevelController()) control->LevelComplete();
 }
 
 void CharacterAnimationTrigger::StopFootStepSound() {
@@ -185,15 +183,15 @@ platform::Sequence CharacterAnimationTrigger::HoldPosition() {
 }
 
 void CharacterAnimationTrigger::ResetRotation() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!control || !control->playerTransform) return;
     const Vector3 e = control->playerTransform->eulerAngles();
     control->playerTransform->SetEulerAngles(Vector3(e.x, 0.0f, e.z));
 }
 
 void CharacterAnimationTrigger::SetPos() {
-    IKControll* control = LevelController();
-    LevelManager* level = CurrentLevel();
+    LimbControl* control = LevelController();
+    LevelStage* level = CurrentLevel();
     if (!control || !level || !control->playerTransform || !level->playerPosition) return;
     control->playerTransform->SetPosition(level->playerPosition->position());
 }
@@ -204,7 +202,7 @@ void CharacterAnimationTrigger::RigidbodyX(int) {
 }
 
 void CharacterAnimationTrigger::PickupItem() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     platform::GameObject* prop = Entry(MinigameProp, 3);
     if (!level || !prop || level->actionEnterTriggers.size() < 2 || !level->actionEnterTriggers[1]) return;
     if (auto* follow = level->actionEnterTriggers[1]->GetComponent<platform::FollowTarget>())

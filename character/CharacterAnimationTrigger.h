@@ -4,7 +4,7 @@
 // decide when the limbs are handed to the player (`DoAction` 1), when the action
 // freezes for dragging (`FreezeAction` 0 / 1), which sound plays and when a level is
 // won. It also holds the character's props, attach points, sounds and skins.
-#include "app/CharacterGenderType.h"
+#include "shell/CharacterGenderType.h"
 #include "character/IKType.h"
 #include "character/SpecialPowers.h"
 #include "platform/audio/AudioClip.h"

@@ -1,7 +1,7 @@
 #include "character/Drager.h"
 
 #include "character/LevelContext.h"
-#include "core/IKControll.h"
+#include "character/LimbControl.h"
 #include "platform/camera/Camera.h"
 
 namespace game {
@@ -64,7 +64,7 @@ void Drager::DragMe(float x, float y, platform::Ref<platform::RectTransform> dum
 }
 
 void Drager::TakeLimb() {
-    if (IKControll* control = LevelController()) control->SetIKWeight(iKType, ikWeight);
+    if (LimbControl* control = LevelController()) control->SetIKWeight(iKType, ikWeight);
 }
 
 void Drager::PlaceHandle(Vector2 local, float yCentre) {

@@ -6,8 +6,8 @@
 #include "character/CharacterAnimationTrigger.h"
 #include "character/Drager.h"
 #include "character/LevelContext.h"
-#include "core/IKControll.h"
-#include "core/LevelManager.h"
+#include "character/LimbControl.h"
+#include "character/LevelStage.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -61,7 +61,7 @@ void IkTargetMove::ResetIK() {
 }
 
 bool IkTargetMove::DraggerDrag() const {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!control) return false;
     for (const auto& handle : control->targetsStart)
         if (Drager* d = HandleOf(handle); d && d->isDragging) return true;
@@ -69,7 +69,7 @@ bool IkTargetMove::DraggerDrag() const {
 }
 
 IKType IkTargetMove::DummyIkType() const {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (!control) return IKType::spine;
     const bool directDrag = DraggerDrag();
     for (const auto& handle : control->targetsStart) {
@@ -119,7 +119,7 @@ float IkTargetMove::ScrubSpeed(Vector2 pointer) const {
 }
 
 void IkTargetMove::DriveAction(Vector2 pointer) {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     platform::GameObject* end = FirstEndTrigger();
     if (!level || !end) return;
     const ActionIKTrigger* action = end->GetComponent<ActionIKTrigger>();
@@ -170,7 +170,7 @@ void IkTargetMove::ReleaseHandle() {
 }
 
 void IkTargetMove::LateUpdate() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     if (control && control->GetIKWeight(iKType)) ResetIK();
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return;

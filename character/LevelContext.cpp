@@ -1,8 +1,8 @@
 #include "character/LevelContext.h"
 
 #include "character/Cameralook.h"
-#include "core/IKControll.h"
-#include "core/LevelManager.h"
+#include "character/LevelStage.h"
+#include "character/LimbControl.h"
 
 namespace game {
 
@@ -14,25 +14,25 @@ platform::GameObject* First(const std::vector<platform::Ref<platform::GameObject
 
 }  // namespace
 
-IKControll* LevelController() { return IKControll::instance.get(); }
+LimbControl* LevelController() { return LimbControl::inPlay.get(); }
 
-LevelManager* CurrentLevel() {
-    IKControll* control = LevelController();
-    return control ? control->levelManager.get() : nullptr;
+LevelStage* CurrentLevel() {
+    LimbControl* control = LevelController();
+    return control ? control->Stage() : nullptr;
 }
 
 platform::GameObject* FirstEndTrigger() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     return level ? First(level->actionEndTriggers) : nullptr;
 }
 
 platform::Animator* PlayerAnimator() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     return control ? control->playerAnimator.get() : nullptr;
 }
 
 Cameralook* GameplayCamera() {
-    IKControll* control = LevelController();
+    LimbControl* control = LevelController();
     return control ? control->cameraLook.get() : nullptr;
 }
 

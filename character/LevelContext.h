@@ -9,11 +9,12 @@
 namespace game {
 
 class Cameralook;
-class IKControll;
-class LevelManager;
+class LevelStage;
+class LimbControl;
 
-IKControll* LevelController();
-LevelManager* CurrentLevel();
+// The level controller in play (its character side).
+LimbControl* LevelController();
+LevelStage* CurrentLevel();
 // The first goal (end) trigger of the current task.
 platform::GameObject* FirstEndTrigger();
 // The current character's animation controller (`IKControll.playerAnimator`).

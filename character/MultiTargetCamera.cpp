@@ -1,7 +1,7 @@
 #include "character/MultiTargetCamera.h"
 
 #include "character/LevelContext.h"
-#include "core/IKControll.h"
+#include "character/LimbControl.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -11,7 +11,7 @@ using platform::Vector3;
 
 void MultiTargetCamera::OnEnable() {
     targets.clear();
-    if (IKControll* control = LevelController(); control && control->playerTransform)
+    if (LimbControl* control = LevelController(); control && control->playerTransform)
         targets.push_back(control->playerTransform);
     if (platform::GameObject* opponent = FirstEndTrigger()) targets.push_back(&opponent->transform());
 }

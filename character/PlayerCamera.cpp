@@ -1,7 +1,7 @@
 #include "character/PlayerCamera.h"
 
 #include "character/LevelContext.h"
-#include "core/LevelManager.h"
+#include "character/LevelStage.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -11,7 +11,7 @@ using platform::Quaternion;
 using platform::Vector3;
 
 void PlayerCamera::Update() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level || !level->newCamera || !target) return;
     const float dt = platform::Time::deltaTime;
     const Vector3 at = transform().position();
@@ -21,7 +21,7 @@ void PlayerCamera::Update() {
 }
 
 void PlayerCamera::LateUpdate() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level || level->newCamera || !follow || !target) return;
     const float dt = platform::Time::deltaTime;
     const Vector3 back = transform().rotation() * Vector3(0.0f, 0.0f, -1.0f);

@@ -1,7 +1,7 @@
 #include "character/PlayerIKSetup.h"
 
 #include "character/LevelContext.h"
-#include "core/LevelManager.h"
+#include "character/LevelStage.h"
 #include "platform/animation/CameraShake.h"
 #include "platform/core/Time.h"
 
@@ -32,7 +32,7 @@ void PlayerIKSetup::Ragdoll(bool status, bool shouldCameraShake) {
 }
 
 void PlayerIKSetup::ShowEndTriggers() {
-    LevelManager* level = CurrentLevel();
+    LevelStage* level = CurrentLevel();
     if (!level) return;
     for (const auto& end : level->actionEndTriggers)
         if (end) end->SetActive(true);

@@ -1,6 +1,6 @@
 #include "core/BonusPanelScript.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/SceneManager.h"

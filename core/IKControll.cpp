@@ -1,6 +1,6 @@
 #include "core/IKControll.h"
 
-#include "app/SoundManager.h"
+#include "shell/SoundManager.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/Cameralook.h"
 #include "character/Drager.h"
@@ -10,7 +10,7 @@
 #include "core/LevelBar.h"
 #include "core/LevelManager.h"
 #include "core/LevelReports.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/TutorialManager.h"
 #include "core/UIObjectContainer.h"
 #include "platform/core/Log.h"
@@ -69,9 +69,24 @@ void IKControll::SetSendMeToWorld(int value) { ProgressStore::SetInt(keys::SendM
 
 void IKControll::Awake() {
     instance = this;
+    inPlay = this;
     if (water) water->mainTextureOffset = platform::Vector2(0.0f, 0.0f);
     LoadLevel();
     LoadPlayer();
+}
+
+LevelStage* IKControll::Stage() const { return levelManager.get(); }
+
+void IKControll::ShowTaskTutorial(int index) {
+    if (tutorialManager) tutorialManager->ShowTutorial(index);
+}
+
+void IKControll::HideTaskTutorials() {
+    if (tutorialManager) tutorialManager->HideTutorials();
+}
+
+void IKControll::EnableMainMenuButton(bool on) {
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableMainMenuButton(on);
 }
 
 PlayMode IKControll::CurrentMode() const {

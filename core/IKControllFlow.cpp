@@ -1,7 +1,7 @@
 // The level controller's flow: start, win, fail, restart, skip, switch, pause and
 // the special-event and bonus level entries.
-#include "app/SoundManager.h"
-#include "app/VibrationsManager.h"
+#include "shell/SoundManager.h"
+#include "shell/VibrationsManager.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
@@ -9,7 +9,7 @@
 #include "core/PowerUpAnimation.h"
 #include "core/RewardBar.h"
 #include "core/StepByStepProgress.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/TutorialManager.h"
 #include "core/UIObjectContainer.h"
 #include "economy/CoinsTween.h"

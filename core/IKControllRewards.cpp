@@ -5,7 +5,8 @@
 #include "core/LevelManager.h"
 #include "core/PowerUpAnimation.h"
 #include "core/RewardBar.h"
-#include "core/StoreKeys.h"
+#include "economy/Wallet.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/SceneManager.h"
@@ -222,11 +223,7 @@ void IKControll::ShouldShowMetaWorldAfterLevel() {
 
 void IKControll::AddMoney() { AddMoney(kAddMoneyButton); }
 
-void IKControll::AddMoney(int amount) {
-    const int balance = ProgressStore::GetInt(keys::Money, keys::MoneyDefault) + amount;
-    ProgressStore::SetInt(keys::Money, balance);
-    platform::Log::Transcript(fmt::format("coins: +{} = {}", amount, balance));
-}
+void IKControll::AddMoney(int amount) { Wallet::Add(amount); }
 
 void IKControll::WatchVideoParachute() {
     Data_Corvane::WatchVideoIndex = kParachuteCode;

@@ -5,7 +5,7 @@
 #include "character/Cameralook.h"
 #include "character/PlayerIKSetup.h"
 #include "core/IKControll.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/physics/Collider.h"
 

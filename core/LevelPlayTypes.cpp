@@ -1,7 +1,5 @@
 #include "core/LevelPlayTypes.h"
 
-#include "app/AsyncLoading.h"
-#include "app/SwitchScene.h"
 #include "character/Cameralook.h"
 #include "character/PlayerCamera.h"
 #include "core/BonusPanelScript.h"
@@ -206,7 +204,7 @@ void RegisterController(TypeRegistry& r) {
     auto type = r.Type<IKControll>("IKControll");
     RegisterControllerFields(type);
     RegisterControllerMethods(type);
-    IKControll::RegisterLimbMembers(type);
+    LimbControl::RegisterLimbMembers(type);
 }
 
 void RegisterRewardWidgets(TypeRegistry& r) {
@@ -360,24 +358,6 @@ void RegisterCoins(TypeRegistry& r) {
     r.Type<PlayerMoneyHandler>("PlayerMoneyHandler").Field("moneyObejects", &PlayerMoneyHandler::moneyObejects);
 }
 
-void RegisterSceneLoading(TypeRegistry& r) {
-    r.Enum<SceneNames>("SceneNames", {{"MainMenu", 0}, {"GamePlay", 1}, {"Splash", 2}});
-    using L = AsyncLoading;
-    r.Type<L>("AsyncLoading")
-        .Field("progressImage", &L::progressImage)
-        .Field("sceneToLoad", &L::sceneToLoad)
-        .Field("loadScene", &L::loadScene)
-        .Field("loadingPanel", &L::loadingPanel)
-        .Field("duration", &L::duration)
-        .Field("easeType", &L::easeType)
-        .Field("delay", &L::delay)
-        .Field("endValueX", &L::endValueX)
-        .Method<std::string>("StartLoadingAsync", &L::StartLoadingAsync);
-    r.Type<SwitchScene>("SwitchScene")
-        .Field("sceneName", &SwitchScene::sceneName)
-        .Field("loadingFill", &SwitchScene::loadingFill)
-        .Field("loadingText", &SwitchScene::loadingText);
-}
 
 }  // namespace
 
@@ -390,7 +370,6 @@ void RegisterLevelPlayTypes(TypeRegistry& registry) {
     RegisterPanels(registry);
     RegisterIdleAnimation(registry);
     RegisterCoins(registry);
-    RegisterSceneLoading(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "core/ShouldBeEnabled.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "core/StepByStepProgress.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/UIObjectContainer.h"
 #include "platform/core/Time.h"
 #include "platform/device/ProgressStore.h"

@@ -2,7 +2,7 @@
 
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "core/UIObjectContainer.h"
 
-#include "app/AsyncLoading.h"
+#include "shell/AsyncLoading.h"
 #include "core/PowerUpAnimation.h"
 #include "core/WorldToUI.h"
 #include "economy/CoinsTween.h"

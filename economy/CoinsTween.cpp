@@ -1,6 +1,6 @@
 #include "economy/CoinsTween.h"
 
-#include "core/IKControll.h"
+#include "economy/Wallet.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Objects.h"
 #include "platform/tween/Tweens.h"
@@ -75,7 +75,7 @@ void CoinsTween::Punch() {
 platform::Sequence CoinsTween::Finish() {
     co_await platform::WaitForSeconds(kPayDelay);
     OnComplete.Invoke();
-    if (AmountToAdd != -1 && IKControll::instance) IKControll::instance->AddMoney(AmountToAdd);
+    if (AmountToAdd != -1) Wallet::Add(AmountToAdd);
     DestroyCoins();
     idx = 0;
 }

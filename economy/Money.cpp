@@ -1,20 +1,22 @@
 #include "economy/Money.h"
 
-#include "core/StoreKeys.h"
-#include "platform/device/ProgressStore.h"
+#include "economy/Wallet.h"
 
 #include <string>
 
 namespace game {
 
-using platform::ProgressStore;
-
-void Money::Update() {
-    if (moneyText) moneyText->text = std::to_string(ProgressStore::GetInt(keys::Money, keys::MoneyDefault));
+void Money::OnEnable() {
+    Show(Wallet::Balance());
+    Wallet::Changed.Add(this, &Money::Show);
 }
 
-void Money::AddMoney() {
-    ProgressStore::SetInt(keys::Money, ProgressStore::GetInt(keys::Money, keys::MoneyDefault) + kButtonAmount);
+void Money::OnDisable() { Wallet::Changed.Remove(this, &Money::Show); }
+
+void Money::Show(int balance) {
+    if (moneyText) moneyText->text = std::to_string(balance);
 }
+
+void Money::AddMoney() { Wallet::Add(kButtonAmount); }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The coin counter: shows the balance ("Money") every frame, so it follows any writer at once.
+// The coin counter: shows the balance while it is shown, following every change the wallet makes.
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Text.h"
 
@@ -11,7 +11,9 @@ public:
 
     platform::Ref<platform::Text> moneyText;
 
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Show(int balance);
     // The counter's button: +5000 coins.
     void AddMoney();
 };

@@ -1,7 +1,6 @@
 #include "economy/PlayerMoneyHandler.h"
 
-#include "core/StoreKeys.h"
-#include "platform/device/ProgressStore.h"
+#include "economy/Wallet.h"
 #include "platform/scene/GameObject.h"
 
 #include <array>
@@ -19,10 +18,16 @@ int PlayerMoneyHandler::LevelFor(int money) {
     return -1;
 }
 
-void PlayerMoneyHandler::OnEnable() { animator = GetComponentInChildren<platform::Animator>(true); }
+void PlayerMoneyHandler::OnEnable() {
+    animator = GetComponentInChildren<platform::Animator>(true);
+    Follow(Wallet::Balance());
+    Wallet::Changed.Add(this, &PlayerMoneyHandler::Follow);
+}
 
-void PlayerMoneyHandler::Update() {
-    currentIndex = LevelFor(platform::ProgressStore::GetInt(keys::Money, keys::MoneyDefault));
+void PlayerMoneyHandler::OnDisable() { Wallet::Changed.Remove(this, &PlayerMoneyHandler::Follow); }
+
+void PlayerMoneyHandler::Follow(int balance) {
+    currentIndex = LevelFor(balance);
     if (currentIndex != index) Apply();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The money stack a character carries: more pieces show as the balance grows, and
 // the carrier's animation layer 1 (the carrying pose) is on while any piece shows.
+// It follows the wallet's changes while shown.
 #include "platform/animation/Animator.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -18,7 +19,9 @@ public:
     platform::Ref<platform::Animator> animator;
 
     void OnEnable() override;
-    void Update() override;
+    void OnDisable() override;
+    // Shows the stack for this balance.
+    void Follow(int balance);
 
     // The stack level for a balance: -1 up to 50 coins, 39 above 10000.
     static int LevelFor(int money);

@@ -1,6 +1,6 @@
 #include "services/AdmobManager.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

@@ -1,6 +1,6 @@
 #include "services/AdsManager.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"

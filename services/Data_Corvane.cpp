@@ -1,6 +1,6 @@
 #include "services/Data_Corvane.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/device/ProgressStore.h"

@@ -1,6 +1,6 @@
 #include "services/MaxManager.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/device/ProgressStore.h"

@@ -1,6 +1,6 @@
 #include "services/RemoteAbTestingController.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/Objects.h"

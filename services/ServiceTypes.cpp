@@ -1,10 +1,5 @@
 #include "services/ServiceTypes.h"
 
-#include "app/BgMusic.h"
-#include "app/ChangeBGMusic.h"
-#include "app/Settings.h"
-#include "app/SoundManager.h"
-#include "app/VibrationsManager.h"
 #include "platform/scene/TypeRegistry.h"
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
@@ -29,7 +24,6 @@ void RegisterEnums(platform::TypeRegistry& r) {
     r.Enum<BannerPositionMax>("BannerPositionMax",
                               {{"TopCenter", 0}, {"TopLeft", 1}, {"TopRight", 2}, {"Centered", 3}, {"CenterLeft", 4},
                                {"CenterRight", 5}, {"BottomCenter", 6}, {"BottomLeft", 7}, {"BottomRight", 8}});
-    r.Enum<CharacterGenderType>("CharacterGenderType", {{"Male", 0}, {"Female", 1}});
 }
 
 void RegisterAdsManager(platform::TypeRegistry& r) {
@@ -154,80 +148,7 @@ void RegisterAnalytics(platform::TypeRegistry& r) {
     r.Type<SendCustomScreenEvent>("SendCustomScreenEvent").Field("customName", &SendCustomScreenEvent::customName);
 }
 
-void RegisterSettings(platform::TypeRegistry& r) {
-    r.Type<Settings>("Settings")
-        .Field("m_vibrationToggle", &Settings::m_vibrationToggle)
-        .Field("m_soundToggle", &Settings::m_soundToggle)
-        .Field("m_MusicToggle", &Settings::m_MusicToggle)
-        .Method("PrivacyPolicy", &Settings::PrivacyPolicy)
-        .Method("RateUs", &Settings::RateUs)
-        .Method("OnPressingPauseButton", &Settings::OnPressingPauseButton)
-        .Method("OnPressingResumeButton", &Settings::OnPressingResumeButton)
-        .Method("OnPressingRestartButton", &Settings::OnPressingRestartButton)
-        .Method("OnPressingBackButton", &Settings::OnPressingBackButton)
-        .Method("ButtonClick", &Settings::ButtonClick);
-    r.Type<VibrationsManager>("VibrationsManager")
-        .Method("TriggerDefault", &VibrationsManager::TriggerDefault)
-        .Method("TriggerVibrate", &VibrationsManager::TriggerVibrate)
-        .Method("TriggerSelection", &VibrationsManager::TriggerSelection)
-        .Method("TriggerSuccess", &VibrationsManager::TriggerSuccess)
-        .Method("TriggerWarning", &VibrationsManager::TriggerWarning)
-        .Method("TriggerFailure", &VibrationsManager::TriggerFailure)
-        .Method("TriggerLightImpact", &VibrationsManager::TriggerLightImpact)
-        .Method("TriggerMediumImpact", &VibrationsManager::TriggerMediumImpact)
-        .Method("TriggerHeavyImpact", &VibrationsManager::TriggerHeavyImpact);
-}
 
-void RegisterSound(platform::TypeRegistry& r) {
-    r.Type<SoundManager>("SoundManager")
-        .Field("bgAudioSource", &SoundManager::bgAudioSource)
-        .Field("soundsAudioSource", &SoundManager::soundsAudioSource)
-        .Field("crashAudioSource", &SoundManager::crashAudioSource)
-        .Field("buttonClickClip", &SoundManager::buttonClickClip)
-        .Field("coinPopClip", &SoundManager::coinPopClip)
-        .Field("coinPickClip", &SoundManager::coinPickClip)
-        .Field("startPopClip", &SoundManager::startPopClip)
-        .Field("Checkpoint", &SoundManager::Checkpoint)
-        .Field("explosionClip", &SoundManager::explosionClip)
-        .Field("purchaseClip", &SoundManager::purchaseClip)
-        .Field("levelCompleteClip", &SoundManager::levelCompleteClip)
-        .Field("levelFailClip", &SoundManager::levelFailClip)
-        .Field("coinsCounting", &SoundManager::coinsCounting)
-        .Field("crowdWinSound", &SoundManager::crowdWinSound)
-        .Field("crowdLossSound", &SoundManager::crowdLossSound)
-        .Field("AchievementClaim", &SoundManager::AchievementClaim)
-        .Field("FlyModeOn", &SoundManager::FlyModeOn)
-        .Field("Duck", &SoundManager::Duck)
-        .Field("Spin", &SoundManager::Spin)
-        .Field("Jackpot", &SoundManager::Jackpot)
-        .Field("FrypanImapct", &SoundManager::FrypanImapct)
-        .Field("giftBoxIsComing", &SoundManager::giftBoxIsComing)
-        .Field("GearChange", &SoundManager::GearChange)
-        .Field("bonusSound", &SoundManager::bonusSound)
-        .Field("LevelWinSound", &SoundManager::LevelWinSound)
-        .Field("clapSound", &SoundManager::clapSound)
-        .Field("glassBreakSound", &SoundManager::glassBreakSound)
-        .Field("ballRoll", &SoundManager::ballRoll)
-        .Field("ballStrike", &SoundManager::ballStrike)
-        .Field("tapeRewind", &SoundManager::tapeRewind)
-        .Field("m_ActionAudios", &SoundManager::m_ActionAudios)
-        .Field("maleJumpClips", &SoundManager::maleJumpClips)
-        .Field("femaleJumpClips", &SoundManager::femaleJumpClips)
-        .Field("golfHit", &SoundManager::golfHit)
-        .Field("fightVOSound", &SoundManager::fightVOSound)
-        .Field("bgIndex", &SoundManager::bgIndex)
-        .Field("mainMenuBg", &SoundManager::mainMenuBg)
-        .Field("mainMenuBgVolume", &SoundManager::mainMenuBgVolume)
-        .Method("PlayOneShotClip", &SoundManager::PlayOneShotClip)
-        .Method("StopOneShotClip", &SoundManager::StopOneShotClip)
-        .Method("PlayClip", &SoundManager::PlayClip)
-        .Method("StopClip", &SoundManager::StopClip)
-        .Method("SetSoundFx", &SoundManager::SetSoundFx);
-    r.Type<BgMusic>("BgMusic");
-    r.Type<ChangeBGMusic>("ChangeBGMusic")
-        .Field("volume", &ChangeBGMusic::volume)
-        .Field("bgMusic", &ChangeBGMusic::bgMusic);
-}
 
 }  // namespace
 
@@ -237,8 +158,6 @@ void RegisterServiceTypes(platform::TypeRegistry& registry) {
     RegisterAdmobManager(registry);
     RegisterMaxManager(registry);
     RegisterAnalytics(registry);
-    RegisterSettings(registry);
-    RegisterSound(registry);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -92,8 +93,10 @@ class TypeBuilder {
 public:
     TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class V>
-    TypeBuilder& Field(const std::string& name, V T::*member) {
+    // A data member of T or of one of its base classes.
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Field(const std::string& name, V C::*member) {
         info_.fields.push_back({name,
                                 [member](void* o, const nlohmann::json& j, LoadContext& ctx) {
                                     FieldCodec<V>::Read(j, static_cast<T*>(o)->*member, ctx);

@@ -3,8 +3,8 @@
 #include "../services/GameServicesFixture.h"
 
 #include "app/Settings.h"
-#include "app/SoundManager.h"
-#include "core/StoreKeys.h"
+#include "shell/SoundManager.h"
+#include "shell/StoreKeys.h"
 #include "platform/audio/AudioSource.h"
 
 using namespace game;

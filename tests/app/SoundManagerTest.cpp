@@ -3,10 +3,10 @@
 // music swap of a screen and the music player that follows the switch.
 #include "../services/GameServicesFixture.h"
 
-#include "app/BgMusic.h"
-#include "app/ChangeBGMusic.h"
-#include "app/SoundManager.h"
-#include "core/StoreKeys.h"
+#include "shell/BgMusic.h"
+#include "shell/ChangeBGMusic.h"
+#include "shell/SoundManager.h"
+#include "shell/StoreKeys.h"
 #include "platform/audio/AudioSource.h"
 
 using namespace game;

@@ -2,8 +2,8 @@
 // (stored switch at creation, then the live flag) or while the service is disabled.
 #include "../services/GameServicesFixture.h"
 
-#include "app/VibrationsManager.h"
-#include "core/StoreKeys.h"
+#include "shell/VibrationsManager.h"
+#include "shell/StoreKeys.h"
 
 using namespace game;
 

@@ -24,6 +24,7 @@
 #include "character/CharacterTypes.h"
 #include "tests/support/GameTestSupport.h"
 #include "services/ServiceTypes.h"
+#include "shell/ShellTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ inline void RegisterTypesOnce() {
         platform::RegisterTweenTypes(r);
         platform::RegisterAudioTypes(r);
         platform::RegisterRenderTypes(r);
+        RegisterShellTypes(r);
         RegisterServiceTypes(r);
         RegisterCharacterTypes(r);
         return true;

@@ -113,6 +113,7 @@ private:
         holder->SetActive(false);  // its level loading stays out of these tests
         control = holder->AddComponent<IKControll>();
         IKControll::instance = control;
+        LimbControl::inPlay = control;
         const char* limbs[] = {"Spine", "LeftHand", "RightHand", "LeftLeg", "RightLeg"};
         for (const char* limb : limbs) {
             control->targetsStart.push_back(platform::RectTransform::Find(

@@ -8,7 +8,7 @@
 #include "character/CharacterAnimationTrigger.h"
 #include "character/IkTargetMove.h"
 #include "character/PlayerIKSetup.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Collider.h"
 

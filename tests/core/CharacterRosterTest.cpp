@@ -4,7 +4,7 @@
 // character taken on the win panel leaves the level to claim and plays the next one.
 #include "LevelPlayFixture.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/VSScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -3,13 +3,13 @@
 // special-mission panel, the speedometer multiplier and the distance bar.
 #include "ControllerRig.h"
 
-#include "app/AsyncLoading.h"
+#include "shell/AsyncLoading.h"
 #include "core/BonusPanelScript.h"
 #include "core/LevelBar.h"
 #include "core/RewardSpeedoMeter.h"
 #include "core/ShouldBeEnabled.h"
 #include "core/StepByStepProgress.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/UIObjectContainer.h"
 
 namespace game::test {

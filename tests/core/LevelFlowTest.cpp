@@ -4,7 +4,7 @@
 #include "ControllerRig.h"
 
 #include "core/LevelReports.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "economy/CoinsTween.h"
 #include "services/firebasecall.h"
 

@@ -2,7 +2,7 @@
 // end of the catalogue, the bonus panel, the labels of a special mission and the sky.
 #include "ControllerRig.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/render/RenderSettings.h"
 
 namespace game::test {

@@ -2,7 +2,7 @@
 // multiplier needle, the claim with its next-level decision, and the rate-us prompt.
 #include "ControllerRig.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/MemoryStore.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/ui/BoxCollider2D.h"

@@ -2,7 +2,7 @@
 // number, re-arming the enter triggers, and the tutorial keys of a level.
 #include "ControllerRig.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "core/TutorialManager.h"
 #include "platform/physics/BoxCollider.h"
 

@@ -3,7 +3,7 @@
 #include "LevelPlayFixture.h"
 
 #include "core/RewardBar.h"
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/ui/Text.h"
 
 namespace game::test {

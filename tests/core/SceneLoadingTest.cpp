@@ -2,8 +2,8 @@
 // three seconds before the first real scene is let in.
 #include "LevelPlayFixture.h"
 
-#include "app/SwitchScene.h"
-#include "core/StoreKeys.h"
+#include "shell/SwitchScene.h"
+#include "shell/StoreKeys.h"
 
 namespace game::test {
 namespace {

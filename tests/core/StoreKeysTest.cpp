@@ -1,5 +1,5 @@
 // The key families must give exactly the texts the save already holds.
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 
 #include <gtest/gtest.h>
 

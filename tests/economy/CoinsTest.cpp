@@ -2,10 +2,11 @@
 // restarted flight, the counter label and the money stack's levels.
 #include "../core/ControllerRig.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "economy/CoinsTween.h"
 #include "economy/Money.h"
 #include "economy/PlayerMoneyHandler.h"
+#include "economy/Wallet.h"
 
 namespace game::test {
 namespace {
@@ -80,13 +81,13 @@ TEST_F(CoinsTest, AFlightWithoutAnAmountOnlyAnimates) {
     EXPECT_EQ(Store(keys::Money), 0);
 }
 
-TEST_F(CoinsTest, TheCounterShowsTheBalanceAsAnyWriterChangesIt) {
-    auto& money = *ControllerRig::Object("Coins")->AddComponent<Money>();
+TEST_F(CoinsTest, TheCounterShowsTheBalanceAsTheWalletChangesIt) {
+    platform::GameObject* counter = ControllerRig::Object("Coins", nullptr, false);
+    auto& money = *counter->AddComponent<Money>();
     money.moneyText = ControllerRig::Object("Label")->AddComponent<platform::Text>();
-    Frames(1);
+    counter->SetActive(true);
     EXPECT_EQ(money.moneyText->text, "0");
-    SetStore(keys::Money, 1234);
-    Frames(1);
+    Wallet::Add(1234);
     EXPECT_EQ(money.moneyText->text, "1234");
     money.AddMoney();
     Frames(1);
@@ -101,17 +102,15 @@ TEST_F(CoinsTest, TheMoneyStackGrowsWithTheBalance) {
                           Case{5000, 29}, Case{7501, 38}, Case{10000, 38}, Case{10001, 39}})
         EXPECT_EQ(PlayerMoneyHandler::LevelFor(c.money), c.level) << c.money;
 
-    platform::GameObject* carrier = ControllerRig::Object("Carrier");
+    platform::GameObject* carrier = ControllerRig::Object("Carrier", nullptr, false);
     auto& stack = *carrier->AddComponent<PlayerMoneyHandler>();
     for (int i = 0; i < 3; ++i) stack.moneyObejects.push_back(ControllerRig::Object("Piece", &carrier->transform()));
-    Frames(1);
+    carrier->SetActive(true);
     for (const auto& piece : stack.moneyObejects) EXPECT_FALSE(piece->activeSelf());
-    SetStore(keys::Money, 260);
-    Frames(1);
+    Wallet::Add(260);
     EXPECT_EQ(stack.index, 2);
     for (const auto& piece : stack.moneyObejects) EXPECT_TRUE(piece->activeSelf());
-    SetStore(keys::Money, 60);
-    Frames(1);
+    ASSERT_TRUE(Wallet::TrySpend(200));
     EXPECT_TRUE(stack.moneyObejects[0]->activeSelf());
     EXPECT_FALSE(stack.moneyObejects[1]->activeSelf());
 }

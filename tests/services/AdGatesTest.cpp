@@ -2,7 +2,7 @@
 // any one gate (after the SDKs have started and loaded) keeps it off.
 #include "GameServicesFixture.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // interstitial pacing, the mediation SDK's load retries and the banner hand-offs.
 #include "GameServicesFixture.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 
 using namespace game;
 using platform::Log;

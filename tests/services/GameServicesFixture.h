@@ -5,7 +5,7 @@
 // and reward state as a run starts, and an engine with every module installed.
 // FreshWorld() starts over inside one test (table tests of whole set-ups).
 #include "tests/support/GameWorldFixture.h"
-#include "app/VibrationsManager.h"
+#include "shell/VibrationsManager.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"

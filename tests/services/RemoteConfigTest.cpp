@@ -3,7 +3,7 @@
 // unavailable analytics that never fetch, and the A/B-test variant.
 #include "GameServicesFixture.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "services/FirebaseRemoteConfiguration.h"
 #include "services/RemoteAbTestingController.h"
 #include "services/firebasecall.h"

@@ -8,7 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "services/AnalyticsManager.h"
-#include "services/RewardActions.h"
+#include "core/LevelRewardActions.h"
 #include "services/firebasecall.h"
 
 #include <thread>
@@ -115,7 +115,7 @@ TEST_F(RewardDispatchTest, CodesWithoutAnActionStillShowTheToast) {
 }
 
 TEST_F(RewardDispatchTest, TheGameTableWiresTheCodesWhoseOwnersExistAndSkipsAMissingOwner) {
-    RegisterRewardActions();
+    RegisterLevelRewardActions();
     for (int code = Data_Corvane::kFirstRewardCode; code <= Data_Corvane::kLastRewardCode; ++code) {
         bool wired = code == 2 || code == 6 || code == 12 || code == 15 || code == 16 || code == 18 || code == 21 ||
                      code == 22 || code == 26 || code == 27;
@@ -133,7 +133,7 @@ TEST_F(RewardDispatchTest, TheGameTableWiresTheCodesWhoseOwnersExistAndSkipsAMis
 
 TEST_F(RewardDispatchTest, TheGolfStickAndTheTreasureBoxArePaidInPlace) {
     using platform::GameObject;
-    RegisterRewardActions();
+    RegisterLevelRewardActions();
     GameObject* holder = GameObject::Create("Controller");
     holder->SetActive(false);
     auto* controller = holder->AddComponent<IKControll>();

@@ -3,7 +3,7 @@
 // seconds later) and survive scene loads.
 #include "GameServicesFixture.h"
 
-#include "app/SoundManager.h"
+#include "shell/SoundManager.h"
 #include "services/firebasecall.h"
 
 using namespace game;

@@ -1,7 +1,7 @@
 #pragma once
 // A background-music player of its own (on a screen's music object): its source
 // follows the music switch every frame.
-#include "core/ComponentSingleton.h"
+#include "shell/ComponentSingleton.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "services/RewardActions.h"
+#include "core/LevelRewardActions.h"
 
 #include "core/BonusPanelScript.h"
 #include "core/IKControll.h"
@@ -61,7 +61,7 @@ void OpenTreasureBox(IKControll& c) {
 
 }  // namespace
 
-void RegisterRewardActions() {
+void RegisterLevelRewardActions() {
     OnController(2, [](IKControll& c) {
         if (c.rewardBar) c.rewardBar->GetMultipleReward();
     });

@@ -1,6 +1,6 @@
-#include "app/SoundManager.h"
+#include "shell/SoundManager.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/math/Random.h"

@@ -1,6 +1,6 @@
-#include "app/VibrationsManager.h"
+#include "shell/VibrationsManager.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/Device.h"
 #include "platform/device/ProgressStore.h"
 

@@ -4,6 +4,6 @@
 // Data_Corvane; codes whose owners are not built yet have no action.
 namespace game {
 
-void RegisterRewardActions();
+void RegisterLevelRewardActions();
 
 }  // namespace game

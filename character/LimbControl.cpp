@@ -1,16 +1,12 @@
-// The level controller's limb control: the effector weights of the character's
-// full-body IK solver, the limb toggles, the hand-over of limbs for an action and the
-// switch to ragdoll.
-#include "core/IKControll.h"
+#include "character/LimbControl.h"
 
 #include "character/Drager.h"
 #include "character/IkTargetMove.h"
+#include "character/LevelStage.h"
 #include "character/PlayerIKSetup.h"
-#include "core/LevelManager.h"
 #include "platform/core/Time.h"
 #include "platform/ik/FullBodyBipedIK.h"
 #include "platform/render/Material.h"
-#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Toggle.h"
 
 namespace game {
@@ -35,22 +31,16 @@ platform::IKEffector* EffectorOf(platform::FullBodyBipedIK* ik, IKType limb) {
 
 }  // namespace
 
-void IKControll::RegisterLimbMembers(platform::TypeBuilder<IKControll>& type) {
-    type.Field("toggles", &IKControll::toggles)
-        .Method<int>("GetToggleInput", &IKControll::GetToggleInput)
-        .Method<bool>("RagdollToggle", &IKControll::RagdollToggle);
-}
-
-void IKControll::SetIKWeight(IKType iKType, float weight) {
+void LimbControl::SetIKWeight(IKType iKType, float weight) {
     if (platform::IKEffector* e = EffectorOf(playerIK.get(), iKType)) e->positionWeight = weight;
 }
 
-bool IKControll::GetIKWeight(IKType iKType) const {
+bool LimbControl::GetIKWeight(IKType iKType) const {
     const platform::IKEffector* e = EffectorOf(playerIK.get(), iKType);
     return e && e->positionWeight == 0.0f;
 }
 
-bool IKControll::CheckIKWeightActive() const {
+bool LimbControl::CheckIKWeightActive() const {
     for (int limb = 0; limb < kLimbCount; ++limb) {
         const platform::IKEffector* e = EffectorOf(playerIK.get(), IKType(limb));
         if (!e || e->positionWeight != 1.0f) return false;
@@ -58,7 +48,7 @@ bool IKControll::CheckIKWeightActive() const {
     return true;
 }
 
-void IKControll::SetIKToggles(IKType iKType) {
+void LimbControl::SetIKToggles(IKType iKType) {
     const int limb = int(iKType);
     if (!IsLimb(limb)) return;
     SetIKWeight(iKType, 0.0f);
@@ -69,9 +59,9 @@ void IKControll::SetIKToggles(IKType iKType) {
     target->ResetIK();
 }
 
-void IKControll::GetToggleInput(int iKType) { SetIKToggles(IKType(iKType)); }
+void LimbControl::GetToggleInput(int iKType) { SetIKToggles(IKType(iKType)); }
 
-void IKControll::DoAction(IKType iKType, bool status, platform::Ref<platform::Transform> endTarget, float weight,
+void LimbControl::DoAction(IKType iKType, bool status, platform::Ref<platform::Transform> endTarget, float weight,
                           bool invertAxis) {
     const int limb = int(iKType);
     if (!IsLimb(limb)) return;
@@ -87,12 +77,12 @@ void IKControll::DoAction(IKType iKType, bool status, platform::Ref<platform::Tr
     for (size_t i = 0; i < toggles.size(); ++i) SetIKToggles(IKType(i));
 }
 
-void IKControll::EndAction() {
+void LimbControl::EndAction() {
     if (!rootbonepos || !playerIK || !playerIK->references.pelvis) return;
     rootbonepos->SetPosition(playerIK->references.pelvis->position());
 }
 
-void IKControll::RagdollToggle(bool shouldCamerShake) {
+void LimbControl::RagdollToggle(bool shouldCamerShake) {
     if (toggles.size() <= size_t(kAnimatedSwitch) || !toggles[kAnimatedSwitch]) return;
     const bool animated = toggles[kAnimatedSwitch]->isOn();
     if (!animated)
@@ -105,9 +95,9 @@ void IKControll::RagdollToggle(bool shouldCamerShake) {
     if (playerIKSetup) playerIKSetup->Ragdoll(animated, shouldCamerShake);
 }
 
-void IKControll::LateUpdate() {
+void LimbControl::LateUpdate() {
     if (water) water->mainTextureOffset.y += platform::Time::deltaTime * 0.02f;
-    if (levelManager && levelManager->isWorldMode) return;
+    if (const LevelStage* level = Stage(); level && level->isWorldMode) return;
     if (!CheckIKWeightActive()) EndAction();
 }
 

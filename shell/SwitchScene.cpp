@@ -1,6 +1,6 @@
-#include "app/SwitchScene.h"
+#include "shell/SwitchScene.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/core/Time.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/SceneManager.h"

@@ -1,6 +1,6 @@
-#include "app/AsyncLoading.h"
+#include "shell/AsyncLoading.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"

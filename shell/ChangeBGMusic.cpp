@@ -1,7 +1,7 @@
-#include "app/ChangeBGMusic.h"
+#include "shell/ChangeBGMusic.h"
 
-#include "app/SoundManager.h"
-#include "core/StoreKeys.h"
+#include "shell/SoundManager.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "app/BgMusic.h"
+#include "shell/BgMusic.h"
 
-#include "core/StoreKeys.h"
+#include "shell/StoreKeys.h"
 #include "platform/device/ProgressStore.h"
 
 namespace game {

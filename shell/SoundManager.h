@@ -3,7 +3,7 @@
 // the shared effects source, the background-music source, and the per-action and
 // jump clips of the character. The first instance of a run wins; later ones remove
 // their own object.
-#include "app/CharacterGenderType.h"
+#include "shell/CharacterGenderType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/MonoBehaviour.h"
