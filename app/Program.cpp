@@ -118,7 +118,7 @@ std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, co
 void PrintSummary(const AutoPlayer& player, double realSeconds) {
     const AutoPlayer::Tally& t = player.tally();
     std::printf("autoplay: %d levels won, %d failed, %d coins, game time %.1f s, real time %.2f s\n", t.won,
-                t.failed, platform::ProgressStore::GetInt(keys::Money, keys::MoneyDefault), platform::Time::time,
+                t.failed, keys::Money.Get(), platform::Time::time,
                 realSeconds);
 }
 

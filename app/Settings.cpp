@@ -17,8 +17,8 @@ namespace {
 using Key = Settings::SettingPlayerPrefKeys;
 
 // Every switch is on until the player turns it off.
-bool IsOn(Key key) { return platform::ProgressStore::GetInt(Settings::KeyOf(key), 1) == 1; }
-void Store(Key key, bool on) { platform::ProgressStore::SetInt(Settings::KeyOf(key), on ? 1 : 0); }
+bool IsOn(Key key) { return Settings::KeyOf(key).Get() == 1; }
+void Store(Key key, bool on) { Settings::KeyOf(key).Set(on ? 1 : 0); }
 
 // Calls the handler with the toggle's new value while the settings panel lives.
 void Listen(platform::Toggle& toggle, Settings& owner, void (Settings::*handler)(bool)) {
@@ -31,13 +31,13 @@ void Listen(platform::Toggle& toggle, Settings& owner, void (Settings::*handler)
 
 }  // namespace
 
-std::string_view Settings::KeyOf(SettingPlayerPrefKeys key) {
+const StoreKey<int>& Settings::KeyOf(SettingPlayerPrefKeys key) {
     switch (key) {
         case Key::VibrationState: return keys::VibrationState;
         case Key::SoundState: return keys::SoundState;
-        case Key::MusicState: return keys::MusicState;
+        case Key::MusicState: break;
     }
-    return {};
+    return keys::MusicState;
 }
 
 void Settings::Start() {
@@ -103,9 +103,9 @@ void Settings::OnPressingRestartButton() {
 }
 
 void Settings::OnPressingBackButton() {
-    platform::ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    keys::MetaLevel.Set(keys::MetaLevelNone);
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
-    platform::ProgressStore::SetInt(keys::SendMeToWorld, 1);
+    keys::SendMeToWorld.Set(1);
     platform::SceneManager::LoadScene("MainMenu");
 }
 

@@ -4,6 +4,7 @@
 // service, the listener volume and the music source), pause / resume / restart /
 // back to the main menu, the privacy policy and the store page.
 #include "shell/ComponentSingleton.h"
+#include "shell/StoreKey.h"
 #include "platform/ui/Toggle.h"
 
 #include <string_view>
@@ -36,7 +37,7 @@ public:
     void OnPressingBackButton();
     void ButtonClick();
 
-    static std::string_view KeyOf(SettingPlayerPrefKeys key);
+    static const StoreKey<int>& KeyOf(SettingPlayerPrefKeys key);
 
 private:
     void SetUiState();

@@ -14,7 +14,7 @@ namespace game {
 using platform::ProgressStore;
 
 void BonusPanelScript::OnEnable() {
-    const int level = ProgressStore::GetInt(keys::Level);
+    const int level = keys::Level.Get();
     platform::Log::Dev(fmt::format("level num {}", level));
     const int offer = (level + 1) / 4;
     UiNum = offer - 1;
@@ -38,8 +38,8 @@ void BonusPanelScript::WatchADToPlayBonusLevel() {
 }
 
 void BonusPanelScript::PlayBonusLevel() {
-    ProgressStore::SetInt(keys::BonusLevel, 1);
-    ProgressStore::SetInt(keys::MetaLevel, UiNum + keys::MetaLevelFirstBonus);
+    keys::BonusLevel.Set(1);
+    keys::MetaLevel.Set(UiNum + keys::MetaLevelFirstBonus);
     Invoke("PlaySpecialLevelNow", kSceneReloadDelay);
 }
 

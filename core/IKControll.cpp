@@ -61,11 +61,11 @@ const Levels* Entry(const std::vector<Levels>& list, int index, const char* list
 }  // namespace
 
 int IKControll::speicalLevelIndex() {
-    return ProgressStore::GetInt(keys::SpeicalLevelIndex, keys::SpeicalLevelIndexDefault);
+    return keys::SpeicalLevelIndex.Get();
 }
-void IKControll::SetSpeicalLevelIndex(int value) { ProgressStore::SetInt(keys::SpeicalLevelIndex, value); }
-int IKControll::SendMeToWorld() { return ProgressStore::GetInt(keys::SendMeToWorld, keys::SendMeToWorldDefault); }
-void IKControll::SetSendMeToWorld(int value) { ProgressStore::SetInt(keys::SendMeToWorld, value); }
+void IKControll::SetSpeicalLevelIndex(int value) { keys::SpeicalLevelIndex.Set(value); }
+int IKControll::SendMeToWorld() { return keys::SendMeToWorld.Get(); }
+void IKControll::SetSendMeToWorld(int value) { keys::SendMeToWorld.Set(value); }
 
 void IKControll::Awake() {
     instance = this;
@@ -91,15 +91,15 @@ void IKControll::EnableMainMenuButton(bool on) {
 
 PlayMode IKControll::CurrentMode() const {
     if (metaIndex != -1) return PlayMode::Meta;
-    if (ProgressStore::GetInt(keys::LoadMisson) == 1) return PlayMode::SpecialMission;
+    if (keys::LoadMisson.Get() == 1) return PlayMode::SpecialMission;
     return PlayMode::Normal;
 }
 
 int IKControll::ReportNumber(PlayMode mode) const {
     switch (mode) {
-        case PlayMode::Meta: return ProgressStore::GetInt(keys::MetaLevel, keys::MetaLevelDefaultLevelPlay) + 1;
+        case PlayMode::Meta: return keys::MetaLevel.Get() + 1;
         case PlayMode::SpecialMission: return speicalLevelIndex() + 1;
-        default: return ProgressStore::GetInt(keys::Level) + 1;
+        default: return keys::Level.Get() + 1;
     }
 }
 
@@ -132,9 +132,9 @@ void IKControll::ResetForLoad() {
 }
 
 void IKControll::LoadLevel() {
-    if (testLevel != -1) ProgressStore::SetInt(keys::Level, testLevel);
+    if (testLevel != -1) keys::Level.Set(testLevel);
     ResetForLoad();
-    metaIndex = ProgressStore::GetInt(keys::MetaLevel, keys::MetaLevelDefaultLevelPlay);
+    metaIndex = keys::MetaLevel.Get();
     Show(backButton, metaIndex != -1);
     if (playerCamera) playerCamera->transform().SetPosition(platform::Vector3(0.0f, 1.0f, -10.0f));
 
@@ -174,7 +174,7 @@ const Levels* IKControll::ChoosePlayMode() {
         platform::Log::Transcript(fmt::format("level start: meta level {}", metaIndex + 1));
         return Entry(metaLevels, metaIndex, "metaLevels");
     }
-    if (ProgressStore::GetInt(keys::LoadMisson) != 1 || showWorld) {
+    if (keys::LoadMisson.Get() != 1 || showWorld) {
         Show(MainMenuButtons, true);
         if (hud) {
             hud->EnableMainMenuButton(true);
@@ -199,7 +199,7 @@ const Levels* IKControll::ChoosePlayMode() {
             if (hud) hud->EnableSomeScreenButton(0, false);
             return nullptr;
         }
-        const int n = ProgressStore::GetInt(keys::Level) + 1;
+        const int n = keys::Level.Get() + 1;
         LevelReports::Send(PlayMode::Normal, LevelReports::Status::Start, n);
         platform::Log::Transcript(fmt::format("level start: level {}", n));
         return Entry(levels1, currentLevel, "levels1");
@@ -219,7 +219,7 @@ bool IKControll::ChooseNormalLevel() {
         platform::Log::Error("IKControll: levels1 is empty");
         return false;
     }
-    const int stored = ProgressStore::GetInt(keys::Level);
+    const int stored = keys::Level.Get();
     if (stored >= 0 && size_t(stored) < levels1.size())
         currentLevel = stored;
     else if (currentLevel == -1)
@@ -228,9 +228,9 @@ bool IKControll::ChooseNormalLevel() {
 }
 
 void IKControll::SettleBonusPanel() {
-    if (ProgressStore::GetInt(keys::BonusLevel) != 0) {
+    if (keys::BonusLevel.Get() != 0) {
         Show(BonusLevelPanel, false);
-        ProgressStore::SetInt(keys::BonusLevel, 0);
+        keys::BonusLevel.Set(0);
         return;
     }
     Show(BonusLevelPanel, currentLevel != 0 && currentLevel % 4 == 0);
@@ -244,8 +244,8 @@ void IKControll::ShowLevelLabel(const Levels* record) {
         ShowHolder(nextLevelText, 2, false);
         return;
     }
-    const int n = ProgressStore::GetInt(keys::LoadMisson) == 1 ? speicalLevelIndex() + 1
-                                                                : ProgressStore::GetInt(keys::Level) + 1;
+    const int n = keys::LoadMisson.Get() == 1 ? speicalLevelIndex() + 1
+                                                                : keys::Level.Get() + 1;
     SetText(levelNoTxt, "LEVEL " + std::to_string(n));
     ShowHolder(currentLevetText, 2, levelManager->levelBar);
     ShowHolder(nextLevelText, 2, levelManager->levelBar);
@@ -275,7 +275,7 @@ void IKControll::ChangeAmbiance(const Levels& record) {
 void IKControll::LoadPlayer() {
     if (!levelManager) return;
     const auto& templates = levelManager->isWorldMode ? playersWorldMetaNew : playersNew;
-    const int chosen = ProgressStore::GetInt(keys::Player, keys::PlayerDefault);
+    const int chosen = keys::Player.Get();
     if (chosen < 0 || size_t(chosen) >= templates.size() || !templates[size_t(chosen)]) {
         platform::Log::Error(fmt::format("IKControll: no character template {}", chosen));
         return;

@@ -124,7 +124,7 @@ void IKControll::LevelComplete() {
     if (RewardImage) RewardImage->gameObject().SetActive(!specialEvent);
     for (auto& model : rewardCharacters3DNew) Show(model, false);
 
-    metaIndex = ProgressStore::GetInt(keys::MetaLevel, keys::MetaLevelDefaultLevelPlay);
+    metaIndex = keys::MetaLevel.Get();
     const PlayMode mode = CurrentMode();
     const int reportNumber = ReportNumber(mode);  // a mission is numbered before it advances
     AdvanceSpecialMission();
@@ -144,7 +144,7 @@ void IKControll::LevelComplete() {
 // Once per completion: the next special mission; after the last one the set starts
 // again and a congratulation flight pays the set bonus when it lands.
 void IKControll::AdvanceSpecialMission() {
-    if (ProgressStore::GetInt(keys::LoadMisson) != 1) return;
+    if (keys::LoadMisson.Get() != 1) return;
     int next = speicalLevelIndex() + 1;
     if (next >= int(specialLevels.size())) {
         next = 0;
@@ -164,7 +164,7 @@ void IKControll::AdvanceSpecialMission() {
 void IKControll::LevelFail(std::string failReason) {
     Show(TryPowerPanelRingFight, false);
     const PlayMode mode = CurrentMode();
-    const int levelNumber = ProgressStore::GetInt(keys::Level) + 1;
+    const int levelNumber = keys::Level.Get() + 1;
     // One "Game_Fail" per fail: the reason event carries the mission number too, and
     // the fail report below leaves its own "Game_Fail" out.
     std::optional<int> mission;
@@ -226,8 +226,8 @@ void IKControll::SwitchCharacterAndRestart() {
 }
 
 void IKControll::SwitchLevel() {
-    const int next = ProgressStore::GetInt(keys::Level) + 1;
-    ProgressStore::SetInt(keys::Level, next < int(levels1.size()) ? next : 0);
+    const int next = keys::Level.Get() + 1;
+    keys::Level.Set(next < int(levels1.size()) ? next : 0);
     platform::Destroy(level);
     platform::Destroy(player);
     Show(StartGamePanal, true);
@@ -243,15 +243,15 @@ void IKControll::SwitchPlayer() {
 void IKControll::WatchVideoSkipLevel() {
     Data_Corvane::WatchVideoIndex = kSkipLevelCode;
     if (AdsManager::Instance)
-        AdsManager::Instance->ShowRewarded("skip_level_" + std::to_string(ProgressStore::GetInt(keys::Level)));
+        AdsManager::Instance->ShowRewarded("skip_level_" + std::to_string(keys::Level.Get()));
 }
 
 // A special mission stays pending: only the normal level moves on.
 void IKControll::SkipLevel() {
     if (metaIndex == -1)
-        ProgressStore::SetInt(keys::Level, ProgressStore::GetInt(keys::Level) + 1);
+        keys::Level.Set(keys::Level.Get() + 1);
     else
-        ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+        keys::MetaLevel.Set(keys::MetaLevelNone);
     Restart();
 }
 
@@ -276,7 +276,7 @@ void IKControll::SetGameTime(int value) { platform::Time::timeScale = float(valu
 // ---- leaving a level for another scene ----
 
 void IKControll::OnPressingBackButton() {
-    ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+    keys::MetaLevel.Set(keys::MetaLevelNone);
     Data_Corvane::usingSpecialStick = -1;
     SetSendMeToWorld(1);
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->ActiveLoadingPanel(true);
@@ -288,7 +288,7 @@ void IKControll::SpecialLevelAd() {
 }
 
 void IKControll::PlaySpecialLevel() {
-    ProgressStore::SetInt(keys::MetaLevel, kSpecialEventLevel);
+    keys::MetaLevel.Set(kSpecialEventLevel);
     Invoke("PlaySpecialLevelNow", kSceneReloadDelay);
 }
 
@@ -303,13 +303,13 @@ void IKControll::BonusLevelAd() {
 }
 
 void IKControll::PlayBonusLevel() {
-    ProgressStore::SetInt(keys::BonusLevel, 1);
-    ProgressStore::SetInt(keys::MetaLevel, kSpecialEventLevel);
+    keys::BonusLevel.Set(1);
+    keys::MetaLevel.Set(kSpecialEventLevel);
     Invoke("PlaySpecialLevelNow", kSceneReloadDelay);
 }
 
 void IKControll::HideSpecialLevelPanel() {
-    if (ProgressStore::GetInt(keys::RemoveAds, keys::RemoveAdsDefault) != 1 && AdsManager::Instance)
+    if (keys::RemoveAds.Get() != 1 && AdsManager::Instance)
         AdsManager::Instance->ShowInterstitial("BonusLevelPanel");
     Show(BonusLevelPanel, false);
 }

@@ -50,17 +50,17 @@ void IKControll::SetRewardButtonsInteractable(bool on) {
 // reaches; characters already unlocked are passed over. -1 when there is none.
 int IKControll::RewardCharacterStep() {
     while (true) {
-        const int c = ProgressStore::HasKey(keys::CharacterUnlockIndex)
-                          ? ProgressStore::GetInt(keys::CharacterUnlockIndex) + 1
+        const int c = keys::CharacterUnlockIndex.IsSet()
+                          ? keys::CharacterUnlockIndex.Get() + 1
                           : 0;
-        ProgressStore::SetInt(keys::CharacterUnlockIndex, c);
+        keys::CharacterUnlockIndex.Set(c);
         const size_t slot = size_t(c / 2);
         const int candidate = slot < rewardCharactersUnlockIndexNew.size() ? rewardCharactersUnlockIndexNew[slot] : -1;
         if (candidate == -1 || metaIndex == kSpecialEventLevel) {
             ShowParent(RewardPrecentageText, false);
             return -1;
         }
-        if (ProgressStore::GetInt(keys::PlayerUnlock(candidate)) == 1) continue;
+        if (keys::PlayerUnlock(candidate).Get() == 1) continue;
 
         ShowParent(RewardPrecentageText, true);
         if (candidate >= 0 && size_t(candidate) < rewardSpritesHalfBodyNew.size()) {
@@ -95,8 +95,8 @@ platform::Sequence IKControll::StartLevelRewardImageFill(float target, int unloc
     if (levelCompleteAnimator) levelCompleteAnimator->SetBool("ShowPhase2", true);
 
     // The rate-us prompt after the third normal level and every tenth one.
-    const int won = ProgressStore::GetInt(keys::Level);
-    if (ProgressStore::GetInt(keys::Rated) != 1 && metaIndex == -1 && (won == 2 || (won + 1) % 10 == 0)) {
+    const int won = keys::Level.Get();
+    if (keys::Rated.Get() != 1 && metaIndex == -1 && (won == 2 || (won + 1) % 10 == 0)) {
         rateUsOnSpecialReward = true;
         Show(RateUsPanel, true);
     }
@@ -145,8 +145,8 @@ void IKControll::VideoSpecialReward() {
 }
 
 void IKControll::GetSpecialReward() {
-    ProgressStore::SetInt(keys::PlayerUnlock(specialRewardIndex), 1);
-    ProgressStore::SetInt(keys::Player, specialRewardIndex);
+    keys::PlayerUnlock(specialRewardIndex).Set(1);
+    keys::Player.Set(specialRewardIndex);
     SwitchPlayer();
     // Loading the new character puts the win panel back to its first phase; the offer came in
     // the second one, with the claim buttons, and the level is still to be claimed.
@@ -175,28 +175,28 @@ int IKControll::ClaimAndChooseNext() {
     const int reward = levelManager ? levelManager->levelReward * multiplier : 0;
     AddMoney(reward);
 
-    int won = ProgressStore::GetInt(keys::Level);
-    const bool inMission = ProgressStore::GetInt(keys::LoadMisson) == 1;
+    int won = keys::Level.Get();
+    const bool inMission = keys::LoadMisson.Get() == 1;
     const auto request = std::find(metaLevelsLoadRequest.begin(), metaLevelsLoadRequest.end(), won);
     if (request == metaLevelsLoadRequest.end() && metaIndex == -1) {
         ShouldShowMetaWorldAfterLevel();
         ++won;
-        if (!inMission) ProgressStore::SetInt(keys::Level, won);
+        if (!inMission) keys::Level.Set(won);
     } else if (metaIndex == -1) {
         const size_t k = size_t(request - metaLevelsLoadRequest.begin());
         if (k < metaLevelsLoadIndex.size()) {
             metaIndex = metaLevelsLoadIndex[k];
-            ProgressStore::SetInt(keys::MetaLevel, metaIndex);
+            keys::MetaLevel.Set(metaIndex);
         }
         // The normal level was won: move past it now, or it would request its meta
         // level again after every win and could never be passed.
-        if (!inMission) ProgressStore::SetInt(keys::Level, won + 1);
+        if (!inMission) keys::Level.Set(won + 1);
     } else {
         SetSendMeToWorld(IPlayedStory ? 0 : 1);
         metaIndex = -1;
-        ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
+        keys::MetaLevel.Set(keys::MetaLevelNone);
     }
-    ProgressStore::SetInt(keys::LoadMisson, 0);
+    keys::LoadMisson.Set(0);
     return won;
 }
 
@@ -215,7 +215,7 @@ bool IKControll::LoadsAnotherScene(int nextNormalLevel) {
 void IKControll::ShouldShowMetaWorldAfterLevel() {
     if (showWorld) return;
     if (AdsManager::Instance) MetaAfterLevel = AdsManager::Instance->MetaAfterLevel;
-    const int won = ProgressStore::GetInt(keys::Level);
+    const int won = keys::Level.Get();
     showWorld = MetaAfterLevel == 0 || (MetaAfterLevel == 1 && won % 2 == 1) || (MetaAfterLevel == 2 && won % 3 == 2);
 }
 

@@ -99,10 +99,10 @@ void LevelManager::ResetLook() {
 }
 
 void LevelManager::SetTutorialsToEnd() {
-    const int level = platform::ProgressStore::GetInt(keys::Level);
+    const int level = keys::Level.Get();
     for (int task = 0; task < int(levelTasks.size()); ++task) {
-        const std::string key = keys::Tutorial(task, level);
-        if (platform::ProgressStore::GetInt(key) == 0) platform::ProgressStore::SetInt(key, 1);
+        const StoreKey<int> key = keys::Tutorial(task, level);
+        if (key.Get() == 0) key.Set(1);
     }
 }
 

@@ -7,8 +7,8 @@ namespace game {
 
 void ShouldBeEnabled::OnEnable() {
     using platform::ProgressStore;
-    const bool specialLevel = ProgressStore::GetInt(keys::LoadMisson) == 1 ||
-                              ProgressStore::GetInt(keys::MetaLevel, keys::MetaLevelDefaultMiniGames) ==
+    const bool specialLevel = keys::LoadMisson.Get() == 1 ||
+                              keys::MetaLevel.GetOr(keys::MetaLevelDefaultMiniGames) ==
                                   keys::MetaLevelSpecial;
     gameObject().SetActive(specialLevel ? IamSpeicalLevel : !IamSpeicalLevel);
 }

@@ -17,7 +17,7 @@ const char* StepByStepProgress::HeadingOf(int mission) {
 }
 
 void StepByStepProgress::Start() {
-    playedLevel = ProgressStore::GetInt(keys::SpeicalLevelIndex, keys::SpeicalLevelIndexDefault);
+    playedLevel = keys::SpeicalLevelIndex.Get();
     for (size_t i = 0; i < mileStone1Img.size(); ++i)
         if (mileStone1Img[i]) mileStone1Img[i]->sprite = int(i) <= playedLevel ? achieveSprite : notAchievedSprite;
     for (size_t i = 0; i < levelRender.size(); ++i)
@@ -37,7 +37,7 @@ void StepByStepProgress::OnPressingPlayLevelButton() {
 
 void StepByStepProgress::PlaySpeicalLevel() {
     platform::Time::timeScale = 1.0f;
-    ProgressStore::SetInt(keys::LoadMisson, 1);
+    keys::LoadMisson.Set(1);
     gameObject().SetActive(false);
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->ActiveLoadingPanel(true);
 }

@@ -19,8 +19,8 @@ void TutorialManager::HideTutorials() {
 bool TutorialManager::AlreadySeen() {
     IKControll* controller = IKControll::instance.get();
     if (!controller || !controller->levelManager) return false;
-    const int level = platform::ProgressStore::GetInt(keys::Level);
-    return platform::ProgressStore::GetInt(keys::Tutorial(controller->levelManager->taskIndex, level)) != 0;
+    const int level = keys::Level.Get();
+    return keys::Tutorial(controller->levelManager->taskIndex, level).Get() != 0;
 }
 
 void TutorialManager::ShowTutorial(int index) {

@@ -8,7 +8,7 @@ namespace game {
 void VSScreen::Awake() { Instance = this; }
 
 void VSScreen::OnEnable() {
-    const int player = platform::ProgressStore::GetInt(keys::Player, keys::PlayerDefault);
+    const int player = keys::Player.Get();
     if (characterSpriteHolder && player >= 0 && size_t(player) < characters.size())
         characterSpriteHolder->sprite = characters[size_t(player)];
 }

@@ -13,7 +13,7 @@ namespace game {
 
 using platform::ProgressStore;
 
-int Wallet::Balance() { return std::max(0, ProgressStore::GetInt(keys::Money, keys::MoneyDefault)); }
+int Wallet::Balance() { return std::max(0, keys::Money.Get()); }
 
 int Wallet::Add(int amount) {
     amount = std::max(0, amount);
@@ -33,7 +33,7 @@ bool Wallet::TrySpend(int amount) {
 }
 
 void Wallet::Write(int balance, int change) {
-    ProgressStore::SetInt(keys::Money, balance);
+    keys::Money.Set(balance);
     platform::Log::Transcript(change >= 0 ? fmt::format("coins: +{} = {}", change, balance)
                                           : fmt::format("coins: {} = {}", change, balance));
     Changed.Invoke(balance);

@@ -26,7 +26,7 @@ using platform::AdPosition;
 using platform::AdSize;
 using Report = AppmetricaAnalytics::AdFormat;
 
-bool AdsRemoved() { return platform::ProgressStore::GetInt(keys::RemoveAds, keys::RemoveAdsDefault) == 1; }
+bool AdsRemoved() { return keys::RemoveAds.Get() == 1; }
 
 // The first SDK may run only once remote configuration has been applied and the SDK started.
 bool SdkOpen() { return AdsManager::RemoteConfigFetched && AdsManager::AdmobInitialized; }

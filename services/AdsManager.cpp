@@ -31,9 +31,9 @@ void AdsManager::ResetSharedState() {
     doNotShowAppOpen = false;
 }
 
-int AdsManager::CurrentLevel() { return platform::ProgressStore::GetInt(keys::Level, keys::LevelDefault); }
+int AdsManager::CurrentLevel() { return keys::Level.Get(); }
 
-void AdsManager::SetCurrentLevel(int level) { platform::ProgressStore::SetInt(keys::Level, level); }
+void AdsManager::SetCurrentLevel(int level) { keys::Level.Set(level); }
 
 bool AdsManager::LessMemory() { return platform::Device::info().SystemMemoryMB() < kLowMemoryMB; }
 

@@ -49,7 +49,7 @@ void Data_Corvane::GiveReward() {
 }
 
 void Data_Corvane::RemoveAdsPurchased() {
-    platform::ProgressStore::SetInt(keys::RemoveAds, 1);
+    keys::RemoveAds.Set(1);
     if (!platform::ProgressStore::Flush()) platform::Log::Error("Remove-Ads: the progress store could not be saved");
     if (AdsManager::Instance) AdsManager::Instance->DestroyBanner();
     platform::Log::Dev("Remove-Ads Purchased");

@@ -267,7 +267,7 @@ void MaxManager::LoadAppOpen() { Sdk().Load(AdFormat::AppOpen, AppOpenAdUnitId);
 
 void MaxManager::ShowAppOpenAdMax() {
     if (!SdkOpen() || !AdsManager::canShowAppOpen || !AdsManager::toggle) return;
-    if (platform::ProgressStore::GetInt(keys::RemoveAds, keys::RemoveAdsDefault) == 1) return;
+    if (keys::RemoveAds.Get() == 1) return;
     if (Sdk().IsReady(AppOpenAdUnitId)) {
         Sdk().Show(AppOpenAdUnitId);
         AdsManager::toggle = false;

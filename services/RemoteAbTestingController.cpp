@@ -13,13 +13,17 @@ namespace game {
 
 using platform::ProgressStore;
 
+StoreKey<int> RemoteAbTestingController::VariantKey() const {
+    return StoreKey<int>(GA_Player_Pref_Test_1, keys::AbTestingTimeAds.fallback());
+}
+
 void RemoteAbTestingController::Awake() {
     platform::DontDestroyOnLoad(&gameObject());
     if (!Instance) Instance = this;
-    if (!ProgressStore::HasKey(keys::ABTestingRecieved))
+    if (!keys::ABTestingRecieved.IsSet())
         MyOnRemoteConfigsUpdateFunction();
     else
-        Data_Corvane::timeInterstitial = ProgressStore::GetInt(GA_Player_Pref_Test_1, keys::AbTestingTimeAdsDefault);
+        Data_Corvane::timeInterstitial = VariantKey().Get();
 }
 
 std::optional<std::string> RemoteAbTestingController::RemoteValue() const {
@@ -32,11 +36,11 @@ std::optional<std::string> RemoteAbTestingController::RemoteValue() const {
 
 void RemoteAbTestingController::MyOnRemoteConfigsUpdateFunction() {
     if (auto value = RemoteValue()) platform::Log::Dev("ABResult = " + *value);
-    ProgressStore::SetInt(GA_Player_Pref_Test_1, 1);
+    VariantKey().Set(1);
     auto value = RemoteValue();
-    if (value == "0") ProgressStore::SetInt(GA_Player_Pref_Test_1, 0);
-    if (value == "1") ProgressStore::SetInt(GA_Player_Pref_Test_1, 1);
-    Data_Corvane::timeInterstitial = ProgressStore::GetInt(GA_Player_Pref_Test_1, keys::AbTestingTimeAdsDefault);
+    if (value == "0") VariantKey().Set(0);
+    if (value == "1") VariantKey().Set(1);
+    Data_Corvane::timeInterstitial = VariantKey().Get();
 }
 
 }  // namespace game

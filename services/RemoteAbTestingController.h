@@ -3,6 +3,7 @@
 // game-analytics service's remote value, is kept in the progress store and copied to
 // Data_Corvane::timeInterstitial.
 #include "platform/scene/MonoBehaviour.h"
+#include "shell/StoreKey.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     void MyOnRemoteConfigsUpdateFunction();
 
 private:
+    // The store key the designer named for the variant.
+    StoreKey<int> VariantKey() const;
     // The remote value of the test, or nothing when the values cannot be read.
     std::optional<std::string> RemoteValue() const;
 };

@@ -20,7 +20,7 @@ const char* SceneNameOf(SceneNames scene) {
 }
 
 void AsyncLoading::Awake() {
-    ProgressStore::SetInt(keys::Spins, ProgressStore::GetInt(keys::Spins, keys::SpinsDefault) + 1);
+    keys::Spins.Set(keys::Spins.Get() + 1);
 }
 
 void AsyncLoading::OnEnable() { StartLoadingAsync(SceneNameOf(sceneToLoad)); }

@@ -12,7 +12,7 @@ void BgMusic::Awake() {
 
 void BgMusic::LateUpdate() {
     if (!audioSource) return;
-    bool musicOn = platform::ProgressStore::GetInt(keys::MusicState, keys::MusicStateDefault) == 1;
+    bool musicOn = keys::MusicState.Get() == 1;
     audioSource->volume = musicOn ? 1.0f : 0.0f;
 }
 

@@ -16,7 +16,7 @@ void ChangeBGMusic::OnEnable() {
     LastClip = music->clip;
     LastVolume = music->volume;
     music->Stop();
-    if (platform::ProgressStore::GetInt(keys::MusicState, keys::MusicStateDefault) == 1) music->volume = volume;
+    if (keys::MusicState.Get() == 1) music->volume = volume;
     music->clip = bgMusic;
     music->Play();
     replaced_ = true;

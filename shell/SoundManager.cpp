@@ -12,9 +12,7 @@
 namespace game {
 namespace {
 
-float SwitchVolume(std::string_view key, int fallback) {
-    return platform::ProgressStore::GetInt(key, fallback) == 1 ? 1.0f : 0.0f;
-}
+float SwitchVolume(const StoreKey<int>& key) { return key.Get() == 1 ? 1.0f : 0.0f; }
 
 bool NamesAJump(const SoundManager::Clip& clip) {
     if (!clip) return false;
@@ -27,9 +25,9 @@ bool NamesAJump(const SoundManager::Clip& clip) {
 }  // namespace
 
 void SoundManager::Awake() {
-    platform::AudioListener::volume = SwitchVolume(keys::SoundState, keys::SoundStateDefault);
+    platform::AudioListener::volume = SwitchVolume(keys::SoundState);
     if (bgAudioSource) {
-        bgAudioSource->volume = SwitchVolume(keys::MusicState, keys::MusicStateDefault);
+        bgAudioSource->volume = SwitchVolume(keys::MusicState);
         // The level loader starts the music.
         bgAudioSource->Stop();
     }

@@ -11,8 +11,8 @@ using platform::ProgressStore;
 
 void SwitchScene::Awake() {
     platform::Time::targetFrameRate = kFrameRate;
-    ProgressStore::SetInt(keys::MetaLevel, keys::MetaLevelNone);
-    ProgressStore::SetInt(keys::Spins, ProgressStore::GetInt(keys::Spins, keys::SpinsDefault) + 1);
+    keys::MetaLevel.Set(keys::MetaLevelNone);
+    keys::Spins.Set(keys::Spins.Get() + 1);
 }
 
 void SwitchScene::Start() { StartCoroutine(LoadScene()); }

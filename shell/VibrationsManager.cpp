@@ -10,7 +10,7 @@ using platform::HapticPattern;
 
 void VibrationsManager::Awake() {
     instance = this;
-    useVibrations = platform::ProgressStore::GetInt(keys::VibrationState, keys::VibrationStateDefault) == 1;
+    useVibrations = keys::VibrationState.Get() == 1;
 }
 
 void VibrationsManager::OnEnable() { hapticsOpen_ = true; }

@@ -53,10 +53,10 @@ TEST_F(SettingsPanelTest, TheTogglesShowTheStoredSwitchesWithoutWritingTheStore)
                 settings_->m_MusicToggle->isOn());
     EXPECT_TRUE(settings_->IsVibrationOn() && settings_->IsSoundOn() && settings_->IsMusicOn());
     for (auto key : {keys::VibrationState, keys::SoundState, keys::MusicState})
-        EXPECT_FALSE(ProgressStore::HasKey(key)) << key;
+        EXPECT_FALSE(key.IsSet()) << key.name();
 
     FreshWorld();
-    ProgressStore::SetInt(keys::SoundState, 0);
+    keys::SoundState.Set(0);
     Build();
     EXPECT_FALSE(settings_->m_soundToggle->isOn());
     EXPECT_FALSE(settings_->IsSoundOn());
@@ -67,7 +67,7 @@ TEST_F(SettingsPanelTest, ToggledSwitchesPersistAndApply) {
     struct Case {
         const char* name;
         Toggle* (*toggle)(Settings&);
-        std::string_view key;
+        const StoreKey<int>& key;
         std::function<bool(SoundManager&)> applied;
     };
     const Case cases[] = {
@@ -82,10 +82,10 @@ TEST_F(SettingsPanelTest, ToggledSwitchesPersistAndApply) {
         Rebuild();
         Toggle* toggle = c.toggle(*settings_);
         toggle->SetIsOn(false);
-        EXPECT_EQ(ProgressStore::GetInt(c.key, -1), 0) << c.name;
+        EXPECT_EQ(c.key.GetOr(-1), 0) << c.name;
         EXPECT_FALSE(c.applied(*sound_)) << c.name;
         toggle->SetIsOn(true);
-        EXPECT_EQ(ProgressStore::GetInt(c.key, -1), 1) << c.name;
+        EXPECT_EQ(c.key.GetOr(-1), 1) << c.name;
         EXPECT_TRUE(c.applied(*sound_)) << c.name;
     }
     EXPECT_TRUE(settings_->IsMusicOn());
@@ -116,12 +116,12 @@ TEST_F(SettingsPanelTest, RestartReloadsTheSceneAndBackLeavesForTheOpenWorld) {
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Demo");
 
     Rebuild();
-    ProgressStore::SetInt(keys::MetaLevel, 15);
+    keys::MetaLevel.Set(15);
     AdsManager::collapsibleShowing = true;
     AdsRig::Create();
     settings_->OnPressingBackButton();
-    EXPECT_EQ(ProgressStore::GetInt(keys::MetaLevel), -1);
-    EXPECT_EQ(ProgressStore::GetInt(keys::SendMeToWorld), 1);
+    EXPECT_EQ(keys::MetaLevel.Get(), -1);
+    EXPECT_EQ(keys::SendMeToWorld.Get(), 1);
     EXPECT_FALSE(AdsManager::collapsibleShowing);
 }
 

@@ -48,8 +48,8 @@ TEST_F(SoundManagerTest, TheStoredSwitchesSetListenerAndMusicVolumesAndAFreshIns
     const Case cases[] = {{std::nullopt, std::nullopt, 1.0f, 1.0f}, {0, 1, 0.0f, 1.0f}, {1, 0, 1.0f, 0.0f}};
     for (const Case& c : cases) {
         FreshWorld();
-        if (c.sound) ProgressStore::SetInt(keys::SoundState, *c.sound);
-        if (c.music) ProgressStore::SetInt(keys::MusicState, *c.music);
+        if (c.sound) keys::SoundState.Set(*c.sound);
+        if (c.music) keys::MusicState.Set(*c.music);
         SoundManager& sound = NewService();
         EXPECT_EQ(platform::AudioListener::volume, c.listener);
         EXPECT_EQ(sound.bgAudioSource->volume, c.musicVolume);
@@ -96,7 +96,7 @@ TEST_F(SoundManagerTest, TheFirstInstanceWinsAndSurvivesSceneLoads) {
 TEST_F(SoundManagerTest, AScreensMusicStaysSilentWhileMusicIsOffAndGivesTheOldClipBack) {
     for (int musicState : {1, 0}) {
         FreshWorld();
-        ProgressStore::SetInt(keys::MusicState, musicState);
+        keys::MusicState.Set(musicState);
         SoundManager& sound = NewService();
         auto menuMusic = Clip("menu", 30.0f);
         sound.bgAudioSource->clip = menuMusic;
@@ -125,10 +125,10 @@ TEST_F(SoundManagerTest, AMusicPlayerFollowsTheMusicSwitchEveryFrame) {
     auto* music = player->AddComponent<BgMusic>();
     ASSERT_EQ(BgMusic::Instance(), music);
     ASSERT_TRUE(music->audioSource);
-    ProgressStore::SetInt(keys::MusicState, 0);
+    keys::MusicState.Set(0);
     Frames(1);
     EXPECT_EQ(music->audioSource->volume, 0.0f);
-    ProgressStore::SetInt(keys::MusicState, 1);
+    keys::MusicState.Set(1);
     Frames(1);
     EXPECT_EQ(music->audioSource->volume, 1.0f);
 }

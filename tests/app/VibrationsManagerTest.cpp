@@ -38,7 +38,7 @@ TEST_F(VibrationsManagerTest, EachTriggerPlaysItsPattern) {
 }
 
 TEST_F(VibrationsManagerTest, NothingPlaysWhileVibrationIsOffOrTheServiceIsDisabled) {
-    platform::ProgressStore::SetInt(keys::VibrationState, 0);
+    keys::VibrationState.Set(0);
     auto* vibration = platform::GameObject::Create("Vibration")->AddComponent<VibrationsManager>();
     EXPECT_FALSE(VibrationsManager::useVibrations);
     TriggerAll(*vibration);

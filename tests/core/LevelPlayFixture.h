@@ -10,6 +10,7 @@
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "core/LevelPlayTypes.h"
+#include "shell/StoreKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
@@ -83,8 +84,11 @@ protected:
         Frames(1);
     }
 
-    static int Store(std::string_view key, int fallback = 0) { return platform::ProgressStore::GetInt(key, fallback); }
-    static void SetStore(std::string_view key, int value) { platform::ProgressStore::SetInt(key, value); }
+    static int Store(const StoreKey<int>& key, int fallback = 0) { return key.GetOr(fallback); }
+    static void SetStore(const StoreKey<int>& key, int value) { key.Set(value); }
+    // By the name as it stands in the store (the key families' texts).
+    static int Store(std::string_view name) { return platform::ProgressStore::GetInt(name); }
+    static void SetStore(std::string_view name, int value) { platform::ProgressStore::SetInt(name, value); }
 
 private:
     TestPointer* pointer_ = nullptr;

@@ -8,7 +8,7 @@ namespace {
 using namespace game;
 
 TEST(StoreKeysTest, FamiliesWritePlainDecimalNumbers) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    const std::vector<std::pair<StoreKey<int>, std::string>> cases = {
         {keys::PlayerUnlock(0), "Player_Unlock_0"},
         {keys::PlayerUnlock(7), "Player_Unlock_7"},
         {keys::PlayerUnlock(10), "Player_Unlock_10"},
@@ -19,14 +19,14 @@ TEST(StoreKeysTest, FamiliesWritePlainDecimalNumbers) {
         {keys::Tutorial(0, 5), "0Tutorial5"},
         {keys::Tutorial(3, 120), "3Tutorial120"},
     };
-    for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
+    for (const auto& [made, expected] : cases) EXPECT_EQ(made.name(), expected);
 }
 
 TEST(StoreKeysTest, TheJoinedFormOfTheSelectionScreensGivesTheSameText) {
     for (int n : {0, 7, 10, 23}) {
         EXPECT_EQ(keys::Joined("Player_Unlock", n), "Player_Unlock_" + std::to_string(n));
         EXPECT_EQ(keys::Joined("META_GAME", n), "META_GAME_" + std::to_string(n));
-        EXPECT_EQ(keys::Joined("Player_Unlock", n), keys::PlayerUnlock(n));
+        EXPECT_EQ(keys::Joined("Player_Unlock", n), keys::PlayerUnlock(n).name());
     }
 }
 

@@ -34,7 +34,7 @@ protected:
         AdsManager::RemoteConfigFetched = true;
         AdsManager::canShowInterstitial = AdsManager::canShowMrec = true;
         AdsManager::canShowCollapsible = AdsManager::canShowAppOpen = true;
-        ProgressStore::SetInt(keys::Level, 3);
+        keys::Level.Set(3);
         AdsRig rig = AdsRig::Create();
         Run(1.5f);
         rig.ads->Adfrequancy = 10.0f;
@@ -61,12 +61,12 @@ protected:
     }
 };
 
-void RemoveAds(AdsRig&) { ProgressStore::SetInt(keys::RemoveAds, 1); }
+void RemoveAds(AdsRig&) { keys::RemoveAds.Set(1); }
 void NoRemoteConfig(AdsRig&) { AdsManager::RemoteConfigFetched = false; }
 void MediationNotStarted(AdsRig&) { AdsManager::MaxInitialized = false; }
 void FirstNotStarted(AdsRig&) { AdsManager::AdmobInitialized = false; }
 void LowMemory(AdsRig&) { Settings::Set("device.memoryMB", 2499); }
-void LevelTooLow(AdsRig&) { ProgressStore::SetInt(keys::Level, 2); }
+void LevelTooLow(AdsRig&) { keys::Level.Set(2); }
 void TooSoon(AdsRig& rig) { rig.ads->AdfrequancyTimer = 9.5f; }
 void NoToggle(AdsRig&) { AdsManager::toggle = false; }
 std::function<void(AdsRig&)> Unloaded(platform::AdSdk& (*sdk)(), std::string unit) {

@@ -20,7 +20,7 @@ protected:
         AdsManager::RemoteConfigFetched = true;
         AdsManager::canShowInterstitial = AdsManager::canShowMrec = true;
         AdsManager::canShowCollapsible = AdsManager::canShowAppOpen = true;
-        ProgressStore::SetInt(keys::Level, 5);
+        keys::Level.Set(5);
         AdsRig rig = AdsRig::Create();
         Run(1.5f);
         return rig;
@@ -112,7 +112,7 @@ TEST_F(AdsFacadeTest, AnOldAppOpenAdGoesToTheMediationSdkAndIsReplaced) {
 TEST_F(AdsFacadeTest, AppOpenAdFiveSecondsAfterStartAndOnReturnButNotAfterAFullScreenAd) {
     AdsManager::RemoteConfigFetched = true;
     AdsManager::canShowAppOpen = AdsManager::canShowInterstitial = true;
-    ProgressStore::SetInt(keys::Level, 5);
+    keys::Level.Set(5);
     AdsRig rig = AdsRig::Create();
     rig.ads->appOpenAdPriority = AdPriority::AdmobAds;
     Run(4.9f);
@@ -251,7 +251,7 @@ TEST_F(AdsFacadeTest, RemovingAdsKeepsRewardedVideos) {
     Frames(1);
     Data_Corvane::RemoveAdsPurchased();
     Frames(1);
-    EXPECT_EQ(ProgressStore::GetInt(keys::RemoveAds), 1);
+    EXPECT_EQ(keys::RemoveAds.Get(), 1);
     EXPECT_TRUE(Services::mediationAds().banners().empty());
     EXPECT_TRUE(DevLine("Remove-Ads Purchased"));
     rig.admob->ShowInterstitialAdmob("after");

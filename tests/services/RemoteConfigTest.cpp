@@ -124,7 +124,7 @@ TEST_F(RemoteConfigTest, AbVariantComesFromTheRemoteValue) {
         if (!c.remote.is_null()) Settings::Set("analytics.remoteValues", {{"time", c.remote}});
         Settings::Set("analytics.remoteValuesFail", c.readFails);
         platform::GameObject::Create("AB")->AddComponent<RemoteAbTestingController>();
-        EXPECT_EQ(ProgressStore::GetInt(keys::AbTestingTimeAds, -1), c.variant) << c.remote << " " << c.readFails;
+        EXPECT_EQ(keys::AbTestingTimeAds.GetOr(-1), c.variant) << c.remote << " " << c.readFails;
         EXPECT_EQ(Data_Corvane::timeInterstitial, c.variant) << c.remote;
     }
 }
