@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace game {
 
@@ -130,8 +131,14 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
                                                         : EndPanel::None;
     if (now == panel_) return;
     videoRefused_ = false;
-    if (panel_ == EndPanel::Win) ++tally_.won;
-    if (panel_ == EndPanel::Fail) ++tally_.failed;
+    if (panel_ != EndPanel::None) {
+        const bool won = panel_ == EndPanel::Win;
+        ++(won ? tally_.won : tally_.failed);
+        std::printf("level %d %s %s\n", tally_.finished(), endedKind_.c_str(), won ? "won" : "failed");
+        std::fflush(stdout);
+    }
+    // The panel shows over the level it ends; the next one is loaded when it closes.
+    if (now != EndPanel::None) endedKind_ = game.PlayKind();
     panel_ = now;
 }
 

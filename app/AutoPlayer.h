@@ -5,10 +5,12 @@
 // again when the next limb's handle takes over, claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, closes the bonus level
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
-// from the level controller and counts the levels it won and failed.
+// from the level controller and counts the levels it won and failed, printing
+// "level <n> <kind> won|failed" as it leaves each end panel.
 #include "platform/input/InputSource.h"
 
 #include <optional>
+#include <string>
 
 namespace platform {
 class Button;
@@ -59,6 +61,7 @@ private:
     Options options_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
+    std::string endedKind_;  // the kind of the level the end panel shows over
     bool down_ = false;
     bool releaseNext_ = false;  // a tap's release is due this frame
     int wait_ = 0;              // frames to let pass before the next gesture

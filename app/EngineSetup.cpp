@@ -1,6 +1,9 @@
 #include "app/EngineSetup.h"
 
 #include "app/AppTypes.h"
+#include "combat/CombatRegistration.h"
+#include "meta/MetaRegistration.h"
+#include "minigames/MiniGameRegistration.h"
 #include "app/SceneLook.h"
 #include "shell/VibrationsManager.h"
 #include "character/CharacterTypes.h"
@@ -66,6 +69,9 @@ void RegisterAllTypes() {
     RegisterServiceTypes(registry);
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
+    RegisterCombat(registry);
+    RegisterMiniGames(registry);
+    RegisterMeta(registry);
     RegisterAppTypes(registry);
 }
 

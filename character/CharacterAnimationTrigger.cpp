@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "shell/Shown.h"
 
 namespace game {
 
@@ -25,10 +26,6 @@ void ShowAll(const CharacterAnimationTrigger::Objects& objects, bool shown) {
 
 platform::GameObject* Entry(const CharacterAnimationTrigger::Objects& objects, int index) {
     return index >= 0 && index < int(objects.size()) ? objects[size_t(index)].get() : nullptr;
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 // The goal of the current mini-game action is already reached.
@@ -62,7 +59,7 @@ void CharacterAnimationTrigger::Update() {
 void CharacterAnimationTrigger::DoAction(int status) {
     LimbControl* control = LevelController();
     if (!control) return;
-    SetShown(control->TryPower, false);
+    Show(control->TryPower, false);
     if (Cameralook* camera = GameplayCamera()) camera->lookAt = status == 0;
     // A mini-game action whose goal is already reached hands nothing over (and says nothing).
     const bool reached = MiniGameGoalReached();
@@ -76,7 +73,7 @@ void CharacterAnimationTrigger::DoAction(int status) {
     if (status == 1 && level->tutorialIndex != 0) control->ShowTaskTutorial(level->tutorialIndex);
     if (!level->missionPrompt.empty()) {
         if (control->MissionPromptText) control->MissionPromptText->text = level->missionPrompt;
-        SetShown(control->MissionPrompt, true);
+        Show(control->MissionPrompt, true);
     }
 }
 
@@ -143,7 +140,7 @@ void CharacterAnimationTrigger::SelectCharacterSkin(int num) {
 }
 
 void CharacterAnimationTrigger::ShowHandProps(const Objects& props, bool value) {
-    if (LimbControl* control = LevelController()) SetShown(control->TryPowerPanel, false);
+    if (LimbControl* control = LevelController()) Show(control->TryPowerPanel, false);
     ShowAll(props, value);
     DisableRegularGloves();
 }
@@ -157,7 +154,7 @@ void CharacterAnimationTrigger::MissionComplete() {
     DoAction(0);
     if (SoundManager* sounds = SoundManager::instance.get(); sounds && sounds->bgAudioSource)
         sounds->bgAudioSource->pitch = 1.0f;
-    if (LimbControl* control = LevelController()) SetShown(control->PauseButton, false);
+    if (LimbControl* control = LevelController()) Show(control->PauseButton, false);
     Invoke("ShowMissionCompletePanal", 2.0f);
 }
 

@@ -10,6 +10,7 @@
 #include "core/LevelBar.h"
 #include "core/LevelManager.h"
 #include "core/LevelReports.h"
+#include "core/PlayModes.h"
 #include "shell/StoreKeys.h"
 #include "core/TutorialManager.h"
 #include "core/UIObjectContainer.h"
@@ -25,16 +26,13 @@
 #include "services/MaxManager.h"
 
 #include <fmt/format.h>
+#include "shell/Shown.h"
 
 namespace game {
 
 using platform::ProgressStore;
 
 namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 // The holder `levels` steps above a label.
 platform::GameObject* Holder(const platform::Ref<platform::Text>& label, int levels) {
@@ -52,11 +50,6 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& text
     if (label) label->text = text;
 }
 
-const Levels* Entry(const std::vector<Levels>& list, int index, const char* listName) {
-    if (index >= 0 && size_t(index) < list.size()) return &list[size_t(index)];
-    platform::Log::Error(fmt::format("IKControll: {} has no entry {}", listName, index));
-    return nullptr;
-}
 
 }  // namespace
 
@@ -89,18 +82,22 @@ void IKControll::EnableMainMenuButton(bool on) {
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableMainMenuButton(on);
 }
 
-PlayMode IKControll::CurrentMode() const {
-    if (metaIndex != -1) return PlayMode::Meta;
-    if (keys::LoadMisson.Get() == 1) return PlayMode::SpecialMission;
-    return PlayMode::Normal;
+const Levels* IKControll::Entry(const std::vector<Levels>& list, int index, const char* listName) {
+    if (index >= 0 && size_t(index) < list.size()) return &list[size_t(index)];
+    platform::Log::Error(fmt::format("IKControll: {} has no entry {}", listName, index));
+    return nullptr;
 }
 
-int IKControll::ReportNumber(PlayMode mode) const {
-    switch (mode) {
-        case PlayMode::Meta: return keys::MetaLevel.Get() + 1;
-        case PlayMode::SpecialMission: return speicalLevelIndex() + 1;
-        default: return keys::Level.Get() + 1;
-    }
+LevelChoice IKControll::Choice() const {
+    return LevelChoice{metaIndex, keys::LoadMisson.Get() == 1, showWorld, SendMeToWorld() == 1, bool(WorldLevel)};
+}
+
+const PlayModeHandler& IKControll::Mode() const { return PlayModes::ModeFor(Choice()); }
+
+std::string IKControll::PlayKind() const {
+    if (const std::string_view kind = Mode().Kind(); !kind.empty()) return std::string(kind);
+    const LevelKindHandler* kind = levelManager ? PlayModes::KindOf(*levelManager) : nullptr;
+    return kind ? kind->Kind(*levelManager) : "none";
 }
 
 void IKControll::ResetForLoad() {
@@ -138,14 +135,13 @@ void IKControll::LoadLevel() {
     Show(backButton, metaIndex != -1);
     if (playerCamera) playerCamera->transform().SetPosition(platform::Vector3(0.0f, 1.0f, -10.0f));
 
-    const Levels* record = ChoosePlayMode();
+    const Levels* record = Mode().Load(*this);
     if (record) {
         if (!record->Prefeb) {
             ChangeAmbiance(*record);
             platform::SceneManager::LoadScene(record->SceneName);
             return;
         }
-        if (CurrentMode() == PlayMode::Normal) SettleBonusPanel();
         level = platform::Instantiate(*record->Prefeb);
         ChangeAmbiance(*record);
     }
@@ -157,60 +153,29 @@ void IKControll::LoadLevel() {
     }
     levelManager->taskIndex = -1;
     if (!levelManager->isMetaGame && !levelManager->isWorldMode) levelManager->SetTask();
-    ShowLevelLabel(record);
+    Mode().ShowLevelLabel(*this, record);
     PlaceStartCamera();
-    if (levelManager->vsLevel) Show(VSScreenPanal, true);
+    if (const LevelKindHandler* kind = PlayModes::KindOf(*levelManager)) kind->OnLoaded(*this);
 }
 
-// Decides what this load plays; returns the catalogue entry to create (none for the
-// open world, which is created here, or when the catalogue lacks the entry).
-const Levels* IKControll::ChoosePlayMode() {
-    UIObjectContainer* hud = UIObjectContainer::Instance();
-    if (metaIndex != -1) {
-        showWorld = false;
-        Show(MainMenuButtons, false);
-        Show(PauseButton, true);
-        LevelReports::Send(PlayMode::Meta, LevelReports::Status::Start, metaIndex + 1);
-        platform::Log::Transcript(fmt::format("level start: meta level {}", metaIndex + 1));
-        return Entry(metaLevels, metaIndex, "metaLevels");
-    }
-    if (keys::LoadMisson.Get() != 1 || showWorld) {
-        Show(MainMenuButtons, true);
-        if (hud) {
-            hud->EnableMainMenuButton(true);
-            hud->EnableSomeScreenButton(0, true);
-        }
-        if (SendMeToWorld() == 1) {
-            showWorld = true;
-            SetSendMeToWorld(0);
-        }
-        if (showWorld && !WorldLevel) {
-            // A scene without an open world plays the normal level instead.
-            platform::Log::Dev("IKControll: no open world in this scene");
-            showWorld = false;
-        }
-        if (!ChooseNormalLevel()) return nullptr;
-        if (showWorld) {
-            LevelReports::Send(PlayMode::OpenWorld, LevelReports::Status::Start, 0);
-            platform::Log::Transcript("level start: open world");
-            Show(WorldOpenButton, false);
-            level = platform::Instantiate(*WorldLevel);
-            Show(cashAnimMeta, false);
-            if (hud) hud->EnableSomeScreenButton(0, false);
-            return nullptr;
-        }
-        const int n = keys::Level.Get() + 1;
-        LevelReports::Send(PlayMode::Normal, LevelReports::Status::Start, n);
-        platform::Log::Transcript(fmt::format("level start: level {}", n));
-        return Entry(levels1, currentLevel, "levels1");
-    }
-    showWorld = false;
+// What the normal levels, the special missions' menu and the open world share before
+// they choose: the main menu, a pending world request taken up (a scene without an
+// open world plays the normal level instead), and the normal level in force.
+bool IKControll::PrepareMenuLoad() {
     Show(MainMenuButtons, true);
-    Show(PauseButton, true);
-    const int mission = speicalLevelIndex();
-    LevelReports::Send(PlayMode::SpecialMission, LevelReports::Status::Start, mission + 1);
-    platform::Log::Transcript(fmt::format("level start: special mission {}", mission + 1));
-    return Entry(specialLevels, mission, "specialLevels");
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) {
+        hud->EnableMainMenuButton(true);
+        hud->EnableSomeScreenButton(0, true);
+    }
+    if (SendMeToWorld() == 1) {
+        showWorld = true;
+        SetSendMeToWorld(0);
+    }
+    if (showWorld && !WorldLevel) {
+        platform::Log::Dev("IKControll: no open world in this scene");
+        showWorld = false;
+    }
+    return ChooseNormalLevel();
 }
 
 // Past the end of the catalogue one random level is chosen and kept until a reward is taken.
@@ -236,21 +201,26 @@ void IKControll::SettleBonusPanel() {
     Show(BonusLevelPanel, currentLevel != 0 && currentLevel % 4 == 0);
 }
 
-void IKControll::ShowLevelLabel(const Levels* record) {
-    if (platform::GameObject* holder = Holder(levelNoTxt, 1)) holder->SetActive(!showWorld);
-    if (metaIndex != -1 || showWorld) {
-        if (metaIndex != -1 && record) SetText(levelNoTxt, record->LevelName);
-        ShowHolder(currentLevetText, 2, false);
-        ShowHolder(nextLevelText, 2, false);
-        return;
-    }
-    const int n = keys::LoadMisson.Get() == 1 ? speicalLevelIndex() + 1
-                                                                : keys::Level.Get() + 1;
+void IKControll::ShowLevelNumber(int n) {
+    if (platform::GameObject* holder = Holder(levelNoTxt, 1)) holder->SetActive(true);
     SetText(levelNoTxt, "LEVEL " + std::to_string(n));
     ShowHolder(currentLevetText, 2, levelManager->levelBar);
     ShowHolder(nextLevelText, 2, levelManager->levelBar);
     SetText(currentLevetText, std::to_string(n));
     SetText(nextLevelText, std::to_string(n + 1));
+}
+
+void IKControll::ShowLevelTitle(const Levels* record) {
+    if (platform::GameObject* holder = Holder(levelNoTxt, 1)) holder->SetActive(true);
+    if (record) SetText(levelNoTxt, record->LevelName);
+    ShowHolder(currentLevetText, 2, false);
+    ShowHolder(nextLevelText, 2, false);
+}
+
+void IKControll::HideLevelLabel() {
+    if (platform::GameObject* holder = Holder(levelNoTxt, 1)) holder->SetActive(false);
+    ShowHolder(currentLevetText, 2, false);
+    ShowHolder(nextLevelText, 2, false);
 }
 
 // Successive loads cycle through the start cameras, beginning with camera 0.
@@ -266,10 +236,7 @@ void IKControll::ChangeAmbiance(const Levels& record) {
     if (SoundManager::instance && SoundManager::instance->bgAudioSource &&
         !SoundManager::instance->bgAudioSource->isPlaying())
         SoundManager::instance->bgAudioSource->Play();
-    if (metaIndex == kSpecialEventLevel)
-        platform::RenderSettings::skybox = record.sky;
-    else if (!levels1.empty())
-        platform::RenderSettings::skybox = levels1.front().sky;
+    platform::RenderSettings::skybox = Mode().Sky(*this, record);
 }
 
 void IKControll::LoadPlayer() {

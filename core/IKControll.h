@@ -7,6 +7,7 @@
 // creates them again in place.
 #include "character/LimbControl.h"
 #include "core/Levels.h"
+#include "core/PlayModeHandler.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -26,7 +27,6 @@ class RewardSpeedoMeter;
 class StepByStepProgress;
 class TutorialManager;
 
-enum class PlayMode;
 
 class IKControll : public LimbControl {
 public:
@@ -163,32 +163,41 @@ public:
     void HideTaskTutorials() override;
     void EnableMainMenuButton(bool on) override;
 
+    // ---- play modes (PlayModes): what differs by mode is the handlers' ----
+    // What decides the mode now, from the controller and the store.
+    LevelChoice Choice() const;
+    // The mode in force (decided afresh at each step, as the store may have changed).
+    const PlayModeHandler& Mode() const;
+    // The built-in player's name for the level in play ("normal", "bonus", "fight", ...).
+    std::string PlayKind() const;
+    // The steps the handlers take.
+    static const Levels* Entry(const std::vector<Levels>& list, int index, const char* listName);
+    bool PrepareMenuLoad();
+    void SettleBonusPanel();
+    void AdvanceSpecialMission();
+    void ShowLevelNumber(int n);
+    void ShowLevelTitle(const Levels* record);
+    void HideLevelLabel();
+    void TriggerPlayer(const char* trigger);
+    void ShowMiniGameProp();
+
 private:
     // Loading steps.
     void ResetForLoad();
-    const Levels* ChoosePlayMode();
     bool ChooseNormalLevel();
-    void SettleBonusPanel();
-    void ShowLevelLabel(const Levels* record);
     void PlaceStartCamera();
     void WirePlayer();
     void WireLevelBar();
-    // The mode the current load plays and its report number.
-    PlayMode CurrentMode() const;
-    int ReportNumber(PlayMode mode) const;
     // Reloads level and character in place.
     void ReloadInPlace();
     void HideEndPanels();
-    void ShowMiniGameProp();
     // Level-end steps.
-    void AdvanceSpecialMission();
     int RewardCharacterStep();
     void AdvanceGiftBar();
     void ShowRewardCover(float hidden);
     void ShowFailButtons();
     int ClaimAndChooseNext();
     bool LoadsAnotherScene(int nextNormalLevel);
-    void TriggerPlayer(const char* trigger);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "core/LevelReports.h"
+#include "core/PlayModes.h"
 #include "core/PowerUpAnimation.h"
 #include "core/RewardBar.h"
 #include "core/StepByStepProgress.h"
@@ -22,16 +23,13 @@
 #include "services/Data_Corvane.h"
 
 #include <fmt/format.h>
+#include "shell/Shown.h"
 
 namespace game {
 
 using platform::ProgressStore;
 
 namespace {
-
-void Show(const platform::Ref<platform::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void PlayClip(SoundManager::Clip SoundManager::*clip) {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayOneShotClip(sound->*clip);
@@ -48,37 +46,7 @@ void IKControll::TriggerPlayer(const char* trigger) {
 void IKControll::StartGame() {
     OnGameStart.Invoke();
     if (!levelManager) return;
-    if (levelManager->vsLevel) {
-        StartFight();
-        return;
-    }
-    const bool miniGame = levelManager->MiniGameProp != -1;
-    if (!miniGame && !levelManager->isMetaGame) {
-        if (!levelManager->isWorldMode) {
-            StartGameRegularly();
-            return;
-        }
-        Show(StartGamePanal, false);
-        if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(0, false);
-        return;
-    }
-    if (!levelManager->isMetaGame) {
-        Show(StartGamePanal, false);
-        Show(MainMenuButtons, false);
-        TriggerPlayer("StartWalk");
-        ShowMiniGameProp();
-        return;
-    }
-    levelManager->SetTask();
-    Show(StartGamePanal, false);
-    Show(MainMenuButtons, false);
-    Show(PauseButton, false);
-    if (playerAnimator) {
-        playerAnimator->SetBool("IsMetaGame", true);
-        playerAnimator->SetTrigger("StartMeta");
-        if (levelManager->MetaAnimIndex != -1) playerAnimator->SetInteger("Action", levelManager->MetaAnimIndex);
-    }
-    if (miniGame) ShowMiniGameProp();
+    if (const LevelKindHandler* kind = PlayModes::KindOf(*levelManager)) kind->OnStart(*this);
 }
 
 // The level's mini-game prop in the character's hand, or the special stick a video granted.
@@ -114,7 +82,7 @@ void IKControll::LevelComplete() {
     Data_Corvane::usingSpecialStick = -1;
     Show(TryPowerPanelRingFight, false);
 
-    const bool specialEvent = metaIndex == kSpecialEventLevel;
+    const bool specialEvent = Mode().ShowsBonusGift();
     Show(SpecialLevelGift, specialEvent);
     if (specialEvent && SpecialLevelGift && SpecialLevelGift->transform().childCount() > 0) {
         platform::GameObject& gift = SpecialLevelGift->transform().GetChild(0)->gameObject();
@@ -125,11 +93,11 @@ void IKControll::LevelComplete() {
     for (auto& model : rewardCharacters3DNew) Show(model, false);
 
     metaIndex = keys::MetaLevel.Get();
-    const PlayMode mode = CurrentMode();
-    const int reportNumber = ReportNumber(mode);  // a mission is numbered before it advances
-    AdvanceSpecialMission();
+    const PlayModeHandler& mode = Mode();
+    const int reportNumber = mode.ReportNumber(*this);  // a mission is numbered before it advances
+    mode.OnWin(*this);
     const int candidate = RewardCharacterStep();
-    LevelReports::Send(mode, LevelReports::Status::Complete, reportNumber);
+    LevelReports::Send(mode.ReportMode(), LevelReports::Status::Complete, reportNumber);
     platform::Log::Transcript(fmt::format("level complete: {}", reportNumber));
 
     if (VibrationsManager::instance) VibrationsManager::instance->TriggerSuccess();
@@ -137,14 +105,13 @@ void IKControll::LevelComplete() {
     if (rewardBar && levelManager) rewardBar->currentReward = float(levelManager->levelReward);
     ShowCollapsibleBanner();
     Show(LevelCompletePanal, true);
-    if ((candidate == -1 || metaIndex == kSpecialEventLevel) && levelCompleteAnimator)
+    if ((candidate == -1 || !mode.OffersRewardCharacter()) && levelCompleteAnimator)
         levelCompleteAnimator->SetBool("ShowPhase2", true);
 }
 
 // Once per completion: the next special mission; after the last one the set starts
 // again and a congratulation flight pays the set bonus when it lands.
 void IKControll::AdvanceSpecialMission() {
-    if (keys::LoadMisson.Get() != 1) return;
     int next = speicalLevelIndex() + 1;
     if (next >= int(specialLevels.size())) {
         next = 0;
@@ -163,12 +130,12 @@ void IKControll::AdvanceSpecialMission() {
 
 void IKControll::LevelFail(std::string failReason) {
     Show(TryPowerPanelRingFight, false);
-    const PlayMode mode = CurrentMode();
+    const PlayModeHandler& mode = Mode();
     const int levelNumber = keys::Level.Get() + 1;
     // One "Game_Fail" per fail: the reason event carries the mission number too, and
     // the fail report below leaves its own "Game_Fail" out.
     std::optional<int> mission;
-    if (mode == PlayMode::SpecialMission) mission = ReportNumber(mode);
+    if (mode.ReportMode() == PlayMode::SpecialMission) mission = mode.ReportNumber(*this);
     LevelReports::SendFailReason(levelNumber, failReason, mission);
 
     Show(TryPower, false);
@@ -177,16 +144,16 @@ void IKControll::LevelFail(std::string failReason) {
     PlayClip(&SoundManager::levelFailClip);
     Show(LevelFailPanal, true);
     ShowFailButtons();
-    LevelReports::Send(mode, LevelReports::Status::Fail, ReportNumber(mode),
-                       !LevelReports::FailRepeatsReasonEvent(mode));
-    platform::Log::Transcript(fmt::format("level fail: {} ({})", ReportNumber(mode), failReason));
+    LevelReports::Send(mode.ReportMode(), LevelReports::Status::Fail, mode.ReportNumber(*this),
+                       !LevelReports::FailRepeatsReasonEvent(mode.ReportMode()));
+    platform::Log::Transcript(fmt::format("level fail: {} ({})", mode.ReportNumber(*this), failReason));
     ShowCollapsibleBanner();
 }
 
 // Normal levels, special missions and the special-event level offer a skip; other
 // meta levels a retry.
 void IKControll::ShowFailButtons() {
-    const bool skip = metaIndex == -1 || metaIndex == kSpecialEventLevel;
+    const bool skip = Mode().OffersSkipOnFail();
     Show(skipLevel, skip);
     Show(retryLevel, !skip);
 }
@@ -246,12 +213,8 @@ void IKControll::WatchVideoSkipLevel() {
         AdsManager::Instance->ShowRewarded("skip_level_" + std::to_string(keys::Level.Get()));
 }
 
-// A special mission stays pending: only the normal level moves on.
 void IKControll::SkipLevel() {
-    if (metaIndex == -1)
-        keys::Level.Set(keys::Level.Get() + 1);
-    else
-        keys::MetaLevel.Set(keys::MetaLevelNone);
+    Mode().Skip(*this);
     Restart();
 }
 

@@ -3,6 +3,7 @@
 // operations.
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
+#include "core/PlayModes.h"
 #include "core/PowerUpAnimation.h"
 #include "core/RewardBar.h"
 #include "economy/Wallet.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include "shell/Shown.h"
 
 namespace game {
 
@@ -28,10 +30,6 @@ constexpr float kRevealStep = 0.01f;
 constexpr float kRevealStepTime = 0.05f;
 constexpr float kGiftStep1 = 0.3f;
 constexpr float kGiftStep2 = 0.575f;
-
-void Show(const platform::Ref<platform::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void ShowParent(const platform::Ref<platform::Text>& label, bool on) {
     if (label && label->transform().parent()) label->transform().parent()->gameObject().SetActive(on);
@@ -56,7 +54,7 @@ int IKControll::RewardCharacterStep() {
         keys::CharacterUnlockIndex.Set(c);
         const size_t slot = size_t(c / 2);
         const int candidate = slot < rewardCharactersUnlockIndexNew.size() ? rewardCharactersUnlockIndexNew[slot] : -1;
-        if (candidate == -1 || metaIndex == kSpecialEventLevel) {
+        if (candidate == -1 || !Mode().OffersRewardCharacter()) {
             ShowParent(RewardPrecentageText, false);
             return -1;
         }
@@ -175,27 +173,7 @@ int IKControll::ClaimAndChooseNext() {
     const int reward = levelManager ? levelManager->levelReward * multiplier : 0;
     AddMoney(reward);
 
-    int won = keys::Level.Get();
-    const bool inMission = keys::LoadMisson.Get() == 1;
-    const auto request = std::find(metaLevelsLoadRequest.begin(), metaLevelsLoadRequest.end(), won);
-    if (request == metaLevelsLoadRequest.end() && metaIndex == -1) {
-        ShouldShowMetaWorldAfterLevel();
-        ++won;
-        if (!inMission) keys::Level.Set(won);
-    } else if (metaIndex == -1) {
-        const size_t k = size_t(request - metaLevelsLoadRequest.begin());
-        if (k < metaLevelsLoadIndex.size()) {
-            metaIndex = metaLevelsLoadIndex[k];
-            keys::MetaLevel.Set(metaIndex);
-        }
-        // The normal level was won: move past it now, or it would request its meta
-        // level again after every win and could never be passed.
-        if (!inMission) keys::Level.Set(won + 1);
-    } else {
-        SetSendMeToWorld(IPlayedStory ? 0 : 1);
-        metaIndex = -1;
-        keys::MetaLevel.Set(keys::MetaLevelNone);
-    }
+    const int won = Mode().Claim(*this);
     keys::LoadMisson.Set(0);
     return won;
 }

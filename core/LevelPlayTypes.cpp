@@ -2,23 +2,31 @@
 
 #include "character/Cameralook.h"
 #include "character/PlayerCamera.h"
+#include "core/BonusLevelMode.h"
 #include "core/BonusPanelScript.h"
 #include "core/CashAnim.h"
 #include "core/IKControll.h"
 #include "core/LevelBar.h"
 #include "core/LevelManager.h"
 #include "core/LookAtCamera.h"
+#include "core/MetaLevelMode.h"
+#include "core/NormalLevelMode.h"
+#include "core/OpenWorldMode.h"
+#include "core/PlayModes.h"
 #include "core/PowerUpAnimation.h"
+#include "core/RegularRunKind.h"
 #include "core/RewardBar.h"
 #include "core/RewardSpeedoMeter.h"
 #include "core/ScaleDownAnim.h"
 #include "core/ShouldBeEnabled.h"
+#include "core/SpecialMissionMode.h"
 #include "core/StepByStepProgress.h"
 #include "core/TutorialManager.h"
 #include "core/UIObjectContainer.h"
 #include "core/VSScreen.h"
 #include "core/VideoCP.h"
 #include "core/WorldToUI.h"
+#include "core/WorldWalkKind.h"
 #include "economy/CoinsTween.h"
 #include "economy/Money.h"
 #include "economy/PlayerMoneyHandler.h"
@@ -358,10 +366,21 @@ void RegisterCoins(TypeRegistry& r) {
     r.Type<PlayerMoneyHandler>("PlayerMoneyHandler").Field("moneyObejects", &PlayerMoneyHandler::moneyObejects);
 }
 
+// The play modes of level play's own, and the kinds of level it plays itself.
+void RegisterPlayModes() {
+    PlayModes::Add(std::make_unique<BonusLevelMode>());
+    PlayModes::Add(std::make_unique<MetaLevelMode>());
+    PlayModes::Add(std::make_unique<OpenWorldMode>());
+    PlayModes::Add(std::make_unique<SpecialMissionMode>());
+    PlayModes::Add(std::make_unique<NormalLevelMode>());
+    PlayModes::AddKind(std::make_unique<RegularRunKind>());
+    PlayModes::AddKind(std::make_unique<WorldWalkKind>());
+}
 
 }  // namespace
 
 void RegisterLevelPlayTypes(TypeRegistry& registry) {
+    RegisterPlayModes();
     RegisterRecords(registry);
     RegisterLevelManager(registry);
     RegisterController(registry);

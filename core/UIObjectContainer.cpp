@@ -5,14 +5,9 @@
 #include "core/WorldToUI.h"
 #include "economy/CoinsTween.h"
 #include "platform/scene/Objects.h"
+#include "shell/Shown.h"
 
 namespace game {
-
-namespace {
-void Show(const platform::Ref<platform::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
 
 UIObjectContainer* UIObjectContainer::Instance() {
     if (!_instance) _instance = platform::FindObjectOfType<UIObjectContainer>();

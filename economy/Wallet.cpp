@@ -25,9 +25,8 @@ int Wallet::Add(int amount) {
 }
 
 bool Wallet::TrySpend(int amount) {
-    amount = std::max(0, amount);
     const int balance = Balance();
-    if (balance < amount) return false;
+    if (amount < 0 || balance < amount) return false;
     Write(balance - amount, -amount);
     return true;
 }

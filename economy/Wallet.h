@@ -15,9 +15,10 @@ public:
     static inline platform::Event<int> Changed;
 
     static int Balance();
-    // Adds `amount` coins (0 or more); returns the new balance.
+    // Adds `amount` coins (a negative amount adds nothing); returns the new balance.
     static int Add(int amount);
-    // Takes `amount` coins (0 or more) when the balance holds them; false leaves it unchanged.
+    // Takes `amount` coins when the balance holds them; false (a short balance or a
+    // negative amount) leaves it unchanged.
     static bool TrySpend(int amount);
 
 private:

@@ -1,0 +1,18 @@
+#pragma once
+// The special missions: catalogue `specialLevels` at "speicalLevelIndex", asked for
+// with "LoadMisson" = 1. Each completion moves the index on (after the last the set
+// starts again and pays its bonus); claims and skips leave "Level" where it was.
+#include "core/NormalLevelMode.h"
+
+namespace game {
+
+class SpecialMissionMode : public NormalLevelMode {
+public:
+    bool Claims(const LevelChoice& choice) const override;
+    const Levels* Load(IKControll& game) const override;
+    void OnWin(IKControll& game) const override;
+    PlayMode ReportMode() const override { return PlayMode::SpecialMission; }
+    int ReportNumber(const IKControll& game) const override;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "core/WorldWalkKind.h"
+
+#include "core/IKControll.h"
+#include "core/LevelManager.h"
+#include "core/UIObjectContainer.h"
+#include "shell/Shown.h"
+
+namespace game {
+
+bool WorldWalkKind::Plays(const LevelManager& l) const {
+    return !l.vsLevel && l.MiniGameProp == -1 && !l.isMetaGame && l.isWorldMode;
+}
+
+void WorldWalkKind::OnStart(IKControll& game) const {
+    Show(game.StartGamePanal, false);
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(0, false);
+}
+
+}  // namespace game
