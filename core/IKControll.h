@@ -8,6 +8,7 @@
 #include "character/IKType.h"
 #include "core/Levels.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/RunLocal.h"
 #include "platform/ik/FullBodyBipedIK.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Event.h"
@@ -53,7 +54,7 @@ public:
     static constexpr int kBonusLevelCode = 18;
 
     bool testing = false;
-    static inline platform::Ref<IKControll> instance;
+    static inline platform::RunLocal<platform::Ref<IKControll>> instance;
     platform::Ref<PlayerCamera> playerCamera;
     platform::Ref<Cameralook> cameraLook;
     platform::Ref<platform::GameObject> level;
@@ -127,8 +128,8 @@ public:
     int testLevel = -1;
     // Open-world offer rule, as the ads facade's remote value; 3 (never) until one is read.
     int MetaAfterLevel = 3;
-    static inline platform::Event<int> ChangePropsOnCharcter;
-    static inline platform::Event<> OnGameStart;
+    static inline platform::RunLocal<platform::Event<int>> ChangePropsOnCharcter;
+    static inline platform::RunLocal<platform::Event<>> OnGameStart;
 
     // Thin views of the progress store.
     static int speicalLevelIndex();
