@@ -5,32 +5,22 @@
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
 #include "app/SceneLook.h"
-#include "shell/VibrationsManager.h"
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayTypes.h"
-#include "services/AdmobManager.h"
-#include "services/AdsManager.h"
-#include "services/Data_Corvane.h"
 #include "services/ServiceTypes.h"
 #include "shell/ShellTypes.h"
 
 #include "platform/animation/AnimationModule.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/camera/CameraModule.h"
-#include "platform/core/MainThread.h"
-#include "platform/device/Device.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/ik/IKModule.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
@@ -88,23 +78,6 @@ void InstallModules(platform::Engine& engine) {
     platform::InstallRender(engine);
     platform::ParticleSystem::SetCollisionQuery(ParticleHit);
     FollowSceneLooks();
-}
-
-void ResetSharedState() {
-    platform::MainThread::Clear();
-    platform::Services::Reset();
-    platform::Device::Reset();
-    platform::Input::Reset();
-    platform::AudioSystem::SetBackend(nullptr);
-    platform::AudioListener::volume = 1.0f;
-    platform::RenderSettings::Reset();
-    AdsManager::ResetSharedState();
-    AdmobManager::ResetSharedState();
-    VibrationsManager::useVibrations = true;
-    Data_Corvane::WatchVideoIndex = 0;
-    Data_Corvane::timeInterstitial = 0;
-    Data_Corvane::usingSpecialStick = -1;
-    Data_Corvane::power = 1;
 }
 
 }  // namespace game

@@ -87,7 +87,6 @@ std::string StartScene(const ProgramOptions& o) {
 
 // Loads the start scene into a fresh engine with every module installed.
 void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
-    ResetSharedState();
     InstallModules(engine);
     ServiceOverlay::Create();
     std::string scene = StartScene(o);

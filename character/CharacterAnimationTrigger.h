@@ -9,6 +9,7 @@
 #include "character/SpecialPowers.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -22,7 +23,7 @@ public:
     using Objects = std::vector<platform::Ref<platform::GameObject>>;
 
     // Raised by nothing in the game; each enabled character listens with SelectCharacterSkin.
-    static inline platform::Event<int> OnCharacterChange;
+    static inline platform::RunLocal<platform::Event<int>> OnCharacterChange;
 
     std::vector<IKType> actionIks;
     std::vector<platform::Ref<platform::Transform>> actionIkTargets;

@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ik/FullBodyBipedIK.h"
 #include "platform/render/Material.h"
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Ref.h"
@@ -34,9 +35,9 @@ class PlayerIKSetup;
 class LimbControl : public platform::MonoBehaviour {
 public:
     // The controller in play (set when it wakes).
-    static inline platform::Ref<LimbControl> inPlay;
+    static inline platform::RunLocal<platform::Ref<LimbControl>> inPlay;
     // A prop index for the character's hands (a power or a special stick).
-    static inline platform::Event<int> ChangePropsOnCharcter;
+    static inline platform::RunLocal<platform::Event<int>> ChangePropsOnCharcter;
 
     platform::Ref<PlayerCamera> playerCamera;
     platform::Ref<Cameralook> cameraLook;

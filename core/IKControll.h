@@ -8,6 +8,7 @@
 #include "character/LimbControl.h"
 #include "core/Levels.h"
 #include "core/PlayModeHandler.h"
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
@@ -41,7 +42,7 @@ public:
     static constexpr int kBonusLevelCode = 18;
 
     bool testing = false;
-    static inline platform::Ref<IKControll> instance;
+    static inline platform::RunLocal<platform::Ref<IKControll>> instance;
     platform::Ref<platform::GameObject> level;
     std::vector<Levels> levels, levels1, levels2;
     int metaIndex = -1;
@@ -100,7 +101,7 @@ public:
     int testLevel = -1;
     // Open-world offer rule, as the ads facade's remote value; 3 (never) until one is read.
     int MetaAfterLevel = 3;
-    static inline platform::Event<> OnGameStart;
+    static inline platform::RunLocal<platform::Event<>> OnGameStart;
 
     // Thin views of the progress store.
     static int speicalLevelIndex();

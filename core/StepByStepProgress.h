@@ -2,6 +2,7 @@
 // The special-mission progress panel: one milestone and one picture per mission,
 // the heading of the mission on offer, and the button that plays it (through a
 // rewarded video when the ads facade is there).
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ public:
     platform::Ref<platform::Text> headingText;
     std::shared_ptr<platform::Sprite> achieveSprite;
     std::shared_ptr<platform::Sprite> notAchievedSprite;
-    static inline platform::Event<float> SetProgress;
+    static inline platform::RunLocal<platform::Event<float>> SetProgress;
     int playedLevel = 0;
 
     // The panel is drawn once per life, on its first frame.

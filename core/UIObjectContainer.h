@@ -3,6 +3,7 @@
 // target rings, the completion bar, the generic tutorial hand and the shared coin
 // flight. The first container of a scene is the instance; a second one removes
 // its own object.
+#include "platform/core/RunLocal.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"
@@ -61,7 +62,7 @@ public:
     void ShowGenericTutorial(bool isVisible, const std::string& str, int handPosNum, int shouldMove);
 
 private:
-    static inline platform::Ref<UIObjectContainer> _instance;
+    static inline platform::RunLocal<platform::Ref<UIObjectContainer>> _instance;
 };
 
 }  // namespace game

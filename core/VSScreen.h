@@ -1,5 +1,6 @@
 #pragma once
 // The versus screen of fight levels: the player's portrait against the opponent's.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class VSScreen : public platform::MonoBehaviour {
 public:
-    static inline platform::Ref<VSScreen> Instance;
+    static inline platform::RunLocal<platform::Ref<VSScreen>> Instance;
 
     // Portraits by character index ("Player").
     std::vector<std::shared_ptr<platform::Sprite>> characters;

@@ -5,6 +5,7 @@
 // written at once (inside a caller's store batch it joins that one transaction),
 // reported in the transcript and raised as Changed, so counters listen instead of
 // reading the store each frame.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Event.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 class Wallet {
 public:
     // The new balance after each change.
-    static inline platform::Event<int> Changed;
+    static inline platform::RunLocal<platform::Event<int>> Changed;
 
     static int Balance();
     // Adds `amount` coins (a negative amount adds nothing); returns the new balance.

@@ -71,17 +71,6 @@ bool ContainsExcludedBrand(std::string model) {
 
 }  // namespace
 
-void AdmobManager::ResetSharedState() {
-    bannerView.Destroy();
-    collapsibleBannerView.Destroy();
-    rectangleBannerView.Destroy();
-    adSize = collapsibleAdSize = rectMediumAdSize = AdSize();
-    adPosition = collapsibleAdPosition = rectMediumAdPosition = AdPosition::BottomCenter;
-    placementReward.clear();
-    IsHuwaieDevice = false;
-    giveReward = false;
-}
-
 void AdmobManager::Awake() {
     instance = this;
     ReadUnitIds();

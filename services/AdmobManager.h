@@ -5,6 +5,7 @@
 // loaded, reports paid impressions, and turns the SDK's reward report (a flag set on
 // the SDK's thread) into a reward paid on its next frame. Devices of the excluded
 // brands get no MREC and no app-open ad.
+#include "platform/core/RunLocal.h"
 #include "platform/device/DateTime.h"
 #include "platform/math/Math.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -28,22 +29,23 @@ public:
     static constexpr double kAppOpenLifetimeHours = 4.0;
     static constexpr float kAppOpenGuardSeconds = 1.0f;
 
-    static inline platform::Ref<AdmobManager> instance;
+    static inline platform::RunLocal<platform::Ref<AdmobManager>> instance;
 
     platform::Ref<AdsManager> adsManager;
     platform::Ref<MaxManager> maxManager;
 
-    static inline AdView bannerView{&platform::Services::firstAds, platform::AdFormat::Banner};
-    static inline AdView collapsibleBannerView{&platform::Services::firstAds, platform::AdFormat::CollapsibleBanner};
-    static inline AdView rectangleBannerView{&platform::Services::firstAds, platform::AdFormat::MRec};
+    static inline platform::RunLocal<AdView> bannerView{&platform::Services::firstAds, platform::AdFormat::Banner};
+    static inline platform::RunLocal<AdView> collapsibleBannerView{&platform::Services::firstAds,
+                                                                   platform::AdFormat::CollapsibleBanner};
+    static inline platform::RunLocal<AdView> rectangleBannerView{&platform::Services::firstAds, platform::AdFormat::MRec};
 
     // The layouts in the SDK's terms, computed on start.
-    static inline platform::AdSize adSize;
-    static inline platform::AdPosition adPosition = platform::AdPosition::BottomCenter;
-    static inline platform::AdSize collapsibleAdSize;
-    static inline platform::AdPosition collapsibleAdPosition = platform::AdPosition::BottomCenter;
-    static inline platform::AdSize rectMediumAdSize;
-    static inline platform::AdPosition rectMediumAdPosition = platform::AdPosition::BottomCenter;
+    static inline platform::RunLocal<platform::AdSize> adSize;
+    static inline platform::RunLocal<platform::AdPosition> adPosition{platform::AdPosition::BottomCenter};
+    static inline platform::RunLocal<platform::AdSize> collapsibleAdSize;
+    static inline platform::RunLocal<platform::AdPosition> collapsibleAdPosition{platform::AdPosition::BottomCenter};
+    static inline platform::RunLocal<platform::AdSize> rectMediumAdSize;
+    static inline platform::RunLocal<platform::AdPosition> rectMediumAdPosition{platform::AdPosition::BottomCenter};
 
     // Ad-unit identifiers: the settings "ads.first.units.<format>" when given.
     std::string bannerID, collapsibleBannerID, interstitialID, rewardedAdID, AppOpenID, rectMediumBannerID;
@@ -59,17 +61,14 @@ public:
     BannerPosition rectMediumBannerPosition = BannerPosition::Bottom;
 
     // Placement of the last rewarded request.
-    static inline std::string placementReward;
+    static inline platform::RunLocal<std::string> placementReward;
     // When the app-open ad was loaded (UTC).
     platform::DateTime loadTime;
 
-    static inline bool IsHuwaieDevice = false;
+    static inline platform::RunLocal<bool> IsHuwaieDevice{false};
     bool CheckForHuwaieDevice = true;
     // The SDK reported an earned reward not yet paid (set on the SDK's thread).
-    static inline std::atomic<bool> giveReward = false;
-
-    // The adapter's shared state as a run starts (tests, a fresh engine).
-    static void ResetSharedState();
+    static inline platform::RunLocal<std::atomic<bool>> giveReward{false};
 
     void Awake() override;
     void Update() override;

@@ -19,18 +19,6 @@ AdPriority PriorityFor(bool preferMediation) {
 
 }  // namespace
 
-void AdsManager::ResetSharedState() {
-    Instance = nullptr;
-    RemoteConfigFetched = MaxInitialized = AdmobInitialized = false;
-    canShowBanner = true;
-    canShowInterstitial = canShowMrec = canShowCollapsible = canShowAppOpen = false;
-    bannerMax = true;
-    interstitialMax = rewardedMax = mrecMax = appOpenMax = false;
-    bannerShowing = bannerMaxShowing = mrecBannerShowing = collapsibleShowing = false;
-    toggle = true;
-    doNotShowAppOpen = false;
-}
-
 int AdsManager::CurrentLevel() { return keys::Level.Get(); }
 
 void AdsManager::SetCurrentLevel(int level) { keys::Level.Set(level); }

@@ -4,6 +4,7 @@
 // interstitial pacing numbers, the start-up of both SDKs and the app-open ad shown
 // on start and on every return from the background. Gameplay asks for ads only
 // here; a request whose gates are closed silently does nothing.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 
 #include <string>
@@ -38,31 +39,28 @@ public:
     float AdfrequancyTimer = 0.0f;
 
     // Shared by the facade and both adapters.
-    static inline platform::Ref<AdsManager> Instance;
-    static inline bool RemoteConfigFetched = false;
-    static inline bool MaxInitialized = false;
-    static inline bool AdmobInitialized = false;
-    static inline bool canShowBanner = true;
-    static inline bool canShowInterstitial = false;
-    static inline bool canShowMrec = false;
-    static inline bool canShowCollapsible = false;
-    static inline bool canShowAppOpen = false;
-    static inline bool bannerMax = true;
-    static inline bool interstitialMax = false;
-    static inline bool rewardedMax = false;
-    static inline bool mrecMax = false;
-    static inline bool appOpenMax = false;
-    static inline bool bannerShowing = false;
-    static inline bool bannerMaxShowing = false;
-    static inline bool mrecBannerShowing = false;
-    static inline bool collapsibleShowing = false;
+    static inline platform::RunLocal<platform::Ref<AdsManager>> Instance;
+    static inline platform::RunLocal<bool> RemoteConfigFetched{false};
+    static inline platform::RunLocal<bool> MaxInitialized{false};
+    static inline platform::RunLocal<bool> AdmobInitialized{false};
+    static inline platform::RunLocal<bool> canShowBanner{true};
+    static inline platform::RunLocal<bool> canShowInterstitial{false};
+    static inline platform::RunLocal<bool> canShowMrec{false};
+    static inline platform::RunLocal<bool> canShowCollapsible{false};
+    static inline platform::RunLocal<bool> canShowAppOpen{false};
+    static inline platform::RunLocal<bool> bannerMax{true};
+    static inline platform::RunLocal<bool> interstitialMax{false};
+    static inline platform::RunLocal<bool> rewardedMax{false};
+    static inline platform::RunLocal<bool> mrecMax{false};
+    static inline platform::RunLocal<bool> appOpenMax{false};
+    static inline platform::RunLocal<bool> bannerShowing{false};
+    static inline platform::RunLocal<bool> bannerMaxShowing{false};
+    static inline platform::RunLocal<bool> mrecBannerShowing{false};
+    static inline platform::RunLocal<bool> collapsibleShowing{false};
     // False for one second after an app-open ad is shown.
-    static inline bool toggle = true;
+    static inline platform::RunLocal<bool> toggle{true};
     // Set by every interstitial and rewarded video; the next return from the background clears it.
-    static inline bool doNotShowAppOpen = false;
-
-    // A run's switches as they start (tests, a fresh engine).
-    static void ResetSharedState();
+    static inline platform::RunLocal<bool> doNotShowAppOpen{false};
 
     // The progress-store level ("Level").
     static int CurrentLevel();

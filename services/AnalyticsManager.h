@@ -2,6 +2,7 @@
 // The ad-revenue reports of both ad SDKs to the event-analytics and attribution
 // services (the custom-event records go through AppmetricaAnalytics). The newest
 // instance replaces an earlier one, so it receives the revenue callbacks.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/services/AdTypes.h"
 #include "services/AppmetricaAnalytics.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class AnalyticsManager : public platform::MonoBehaviour {
 public:
-    static inline platform::Ref<AnalyticsManager> instance;
+    static inline platform::RunLocal<platform::Ref<AnalyticsManager>> instance;
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 // next frame step, which runs the action registered for the code and shows the toast
 // "Reward Recieved". Each code's action is registered by the game folder that owns
 // it (SetRewardAction), reaching the owner through its single instance.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 
 #include <functional>
@@ -19,17 +20,17 @@ public:
     static constexpr int kLastRewardCode = 27;
     static constexpr const char* kRewardToast = "Reward Recieved";
 
-    static inline platform::Ref<Data_Corvane> instance;
+    static inline platform::RunLocal<platform::Ref<Data_Corvane>> instance;
     // Reward code of the pending rewarded video; kept after the reward is paid.
-    static inline int WatchVideoIndex = 0;
+    static inline platform::RunLocal<int> WatchVideoIndex{0};
     // 1 = no power; 5 = a power granted by a rewarded video.
-    static inline int power = 1;
+    static inline platform::RunLocal<int> power{1};
     // Prop index of a special stick granted by a video, -1 = none.
-    static inline int usingSpecialStick = -1;
+    static inline platform::RunLocal<int> usingSpecialStick{-1};
     // Seconds; the timed interstitial arms the facade's timer with three times this.
-    static inline float Adfrequancy = 12.0f;
+    static inline platform::RunLocal<float> Adfrequancy{12.0f};
     // The A/B-test variant of interstitial timing.
-    static inline int timeInterstitial = 0;
+    static inline platform::RunLocal<int> timeInterstitial{0};
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 // interstitial and rewarded loads after 2^n seconds, hands a request back to the
 // first adapter when it holds the priority but has nothing ready, reports revenue,
 // and pays a reward on its next frame after the SDK reports it.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/services/Services.h"
 #include "services/AdView.h"
@@ -26,7 +27,7 @@ class MaxManager : public platform::MonoBehaviour {
 public:
     static constexpr float kAppOpenGuardSeconds = 1.0f;
 
-    static inline platform::Ref<MaxManager> instance;
+    static inline platform::RunLocal<platform::Ref<MaxManager>> instance;
 
     platform::Ref<AdsManager> adsManager;
     platform::Ref<AdmobManager> admobManager;
@@ -48,7 +49,7 @@ public:
     // Consecutive load failures of the format.
     int interstitialRetryAttempt = 0;
     int rewardedRetryAttempt = 0;
-    static inline std::string placementReward;
+    static inline platform::RunLocal<std::string> placementReward;
     bool isBannerShowing = false;
     bool isMRecShowing = false;
     // The SDK reported an earned reward not yet paid (set on the SDK's thread).

@@ -2,6 +2,7 @@
 // The A/B test of interstitial timing: the variant (0 or 1) comes from the
 // game-analytics service's remote value, is kept in the progress store and copied to
 // Data_Corvane::timeInterstitial.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "shell/StoreKey.h"
 
@@ -12,7 +13,7 @@ namespace game {
 
 class RemoteAbTestingController : public platform::MonoBehaviour {
 public:
-    static inline platform::Ref<RemoteAbTestingController> Instance;
+    static inline platform::RunLocal<platform::Ref<RemoteAbTestingController>> Instance;
 
     // The remote key of the test and the progress-store key of its variant.
     std::string GA_Key_Test_1 = "time";

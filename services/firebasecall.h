@@ -3,6 +3,7 @@
 // then collection, the sign-up property, the level-start event, the connectivity
 // event two seconds later and the remote-configuration fetch. Events sent before the
 // service is ready are dropped.
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 
 #include <string>
@@ -15,8 +16,8 @@ class firebasecall : public platform::MonoBehaviour {
 public:
     static constexpr float kConnectionEventDelay = 2.0f;
 
-    static inline platform::Ref<firebasecall> Instance;
-    static inline platform::Ref<FirebaseRemoteConfiguration> remoteConfiguration;
+    static inline platform::RunLocal<platform::Ref<firebasecall>> Instance;
+    static inline platform::RunLocal<platform::Ref<FirebaseRemoteConfiguration>> remoteConfiguration;
 
     // Result of the dependency check: 0 available, 1..7 the reasons it is not (7 until it answers).
     int dependencyStatus = 7;

@@ -4,6 +4,7 @@
 // registered or the registered one has been destroyed; a second live instance is
 // neither registered nor destroyed. Destruction clears nothing: a destroyed instance
 // simply reads as absent through Instance().
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/scene/Ref.h"
 
@@ -22,7 +23,7 @@ public:
     void OnDestroy() override {}
 
 protected:
-    static inline platform::Ref<T> _instance;
+    static inline platform::RunLocal<platform::Ref<T>> _instance;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "shell/CharacterGenderType.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class SoundManager : public platform::MonoBehaviour {
 public:
     using Clip = std::shared_ptr<platform::AudioClip>;
 
-    static inline platform::Ref<SoundManager> instance;
+    static inline platform::RunLocal<platform::Ref<SoundManager>> instance;
 
     platform::Ref<platform::AudioSource> bgAudioSource;
     platform::Ref<platform::AudioSource> soundsAudioSource;

@@ -1,6 +1,7 @@
 #pragma once
 // The vibration service: named haptic patterns for gameplay, all silent while the
 // player has switched vibration off ("VibrationState" = 0).
+#include "platform/core/RunLocal.h"
 #include "platform/device/Haptics.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -8,9 +9,9 @@ namespace game {
 
 class VibrationsManager : public platform::MonoBehaviour {
 public:
-    static inline platform::Ref<VibrationsManager> instance;
+    static inline platform::RunLocal<platform::Ref<VibrationsManager>> instance;
     // Vibration on; read from the store on creation, then set by the settings toggle.
-    static inline bool useVibrations = true;
+    static inline platform::RunLocal<bool> useVibrations{true};
 
     void Awake() override;
     void OnEnable() override;

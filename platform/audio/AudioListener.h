@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/RunLocal.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -7,7 +8,7 @@ namespace platform {
 // sound: the game's sound switch sets it to 0 or 1.
 class AudioListener : public Behaviour {
 public:
-    static inline float volume = 1.0f;
+    static inline RunLocal<float> volume{1.0f};
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/audio/MixerAudioBackend.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunLocal.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,9 @@ AudioState& State() {
     static AudioState state;
     return state;
 }
+
+// Each run starts with the silent backend.
+RunResetHook silence{[] { AudioSystem::SetBackend(nullptr); }};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/core/MainThread.h"
 
+#include "platform/core/RunLocal.h"
+
 #include <mutex>
 #include <vector>
 
@@ -7,6 +9,9 @@ namespace platform {
 namespace {
 std::mutex gMutex;
 std::vector<std::function<void()>> gQueue;
+// Work posted in one run is never carried out in the next.
+RunResetHook clearPosted{&MainThread::Clear};
+
 }  // namespace
 
 void MainThread::Post(std::function<void()> work) {

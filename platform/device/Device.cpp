@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include "platform/core/RunLocal.h"
 #include "platform/core/Settings.h"
 #include "platform/device/BrowserUrlOpener.h"
 #include "platform/device/LoggedUrlOpener.h"
@@ -34,6 +35,9 @@ Service& Lazy(std::unique_ptr<Service>& slot, Make make) {
     if (!slot) slot = make();
     return *slot;
 }
+
+// Each run starts with fresh device simulators.
+RunResetHook resetDevice{&Device::Reset};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RunLocal.h"
 
 #include <bitset>
 #include <fmt/format.h>
@@ -76,6 +77,9 @@ bool Apply(State& s, const InputEvent& e) {
     }
     return true;
 }
+
+// Each run starts with no pointer source and nothing held.
+RunResetHook resetInput{&Input::Reset};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 //   "physics.layerCollisionMatrix" list of 32-bit row masks (LayerMatrix::FromJson); default all collide
 //   "physics.queriesHitTriggers"   whether ray casts hit trigger volumes by default (false)
 //   "physics.layers"               layer names (LayerMask)
+#include "platform/core/RunLocal.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Ref.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr int AllLayers = ~0;
 
     // The default for ray casts that say UseGlobal.
-    static inline bool queriesHitTriggers = false;
+    static inline RunLocal<bool> queriesHitTriggers{false};
 
     static Vector3 gravity();
     static void SetGravity(const Vector3& gravity);

@@ -1,5 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/core/RunLocal.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/render/Texture.h"
@@ -22,6 +23,9 @@ ParticleSystem::CollisionQuery& Query() {
     static ParticleSystem::CollisionQuery query;
     return query;
 }
+
+// Each run installs its own collision query.
+RunResetHook forgetQuery{[] { ParticleSystem::SetCollisionQuery(nullptr); }};
 
 }  // namespace
 

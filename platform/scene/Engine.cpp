@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Guarded.h"
 
@@ -19,6 +20,7 @@ bool recordFrames = false;
 }  // namespace
 
 Engine::Engine() : previous_(current) {
+    if (!previous_) RunLocalBase::ResetAll();  // the first engine starts a run
     current = this;
     stats = FrameStats{};
     Time::Reset();

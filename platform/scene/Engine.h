@@ -19,7 +19,9 @@ enum class Phase { Input, FixedStep, Animate, PostLate, Render, EndFrame, Count 
 
 class Engine {
 public:
-    Engine();  // becomes the current engine; resets the clock
+    // Becomes the current engine and resets the clock; the first engine alive also
+    // starts a run (every RunLocal back to its initial value).
+    Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

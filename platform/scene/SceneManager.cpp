@@ -1,6 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
@@ -166,6 +167,9 @@ void CarryOutPending() {
         Activate(ready);
     }
 }
+
+// A load asked for in one run is never carried out in the next.
+RunResetHook forgetPending{&SceneManager::Reset};
 
 }  // namespace
 

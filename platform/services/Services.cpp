@@ -1,5 +1,6 @@
 #include "platform/services/Services.h"
 
+#include "platform/core/RunLocal.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/ServiceClock.h"
@@ -46,6 +47,9 @@ const std::set<AdFormat> kFirstSdkFormats = {AdFormat::Banner,       AdFormat::C
                                              AdFormat::Rewarded,     AdFormat::AppOpen};
 const std::set<AdFormat> kMediationSdkFormats = {AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial,
                                                  AdFormat::Rewarded, AdFormat::AppOpen};
+
+// Each run starts with fresh simulators.
+RunResetHook resetServices{&Services::Reset};
 
 }  // namespace
 

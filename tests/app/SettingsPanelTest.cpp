@@ -72,7 +72,7 @@ TEST_F(SettingsPanelTest, ToggledSwitchesPersistAndApply) {
     };
     const Case cases[] = {
         {"vibration", [](Settings& s) { return s.m_vibrationToggle.get(); }, keys::VibrationState,
-         [](SoundManager&) { return VibrationsManager::useVibrations; }},
+         [](SoundManager&) -> bool { return VibrationsManager::useVibrations; }},
         {"sound", [](Settings& s) { return s.m_soundToggle.get(); }, keys::SoundState,
          [](SoundManager&) { return platform::AudioListener::volume == 1.0f; }},
         {"music", [](Settings& s) { return s.m_MusicToggle.get(); }, keys::MusicState,

@@ -1,26 +1,16 @@
 #pragma once
-// What the game's test fixtures share: a pointer the test drives frame by frame,
-// and a reset of every piece of process-wide state the engine and the game keep
-// (settings, services, store, clock, log, audio, statics of the single instances),
-// so each test starts from a fresh world.
-#include "app/EngineSetup.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/camera/Screen.h"
+// What the game's test fixtures share: a pointer the test drives frame by frame, and
+// the inputs every test world starts from (the game's data folder, no settings, a
+// memory store, the system clock, a quiet captured log, the random seed). Run state
+// (services, device, input, audio, the single instances and the game's statics) is
+// fresh because every engine that starts a run resets it (platform::RunLocal).
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Time.h"
 #include "platform/device/DateTime.h"
-#include "platform/device/Device.h"
 #include "platform/device/ProgressStore.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputSource.h"
 #include "platform/math/Random.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/services/Services.h"
 
 #include <vector>
 
@@ -36,22 +26,18 @@ public:
     }
 };
 
-// Back to a fresh world: call with no engine alive. The run log is captured (quietly)
-// so tests can read it.
-inline void ResetGameState() {
+// The inputs of a fresh test world: call with no engine alive. The run log is captured
+// (quietly) so tests can read it.
+inline void ResetTestInputs() {
     using namespace platform;
     Assets::SetDataDir(LIMBRUSH_DATA_DIR);
     Settings::Reset();
     DateTime::SetClockOverride(std::nullopt);
     ProgressStore::Install(nullptr);
-    SceneManager::Reset();
-    Screen::Reset();
     Log::SetCapture(true);
     Log::SetQuiet(true);
     Log::ClearRecords();
     Random::InitState(1);
-    Time::timeScale = 1.0f;
-    ResetSharedState();
 }
 
 }  // namespace game::test

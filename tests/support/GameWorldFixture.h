@@ -1,7 +1,7 @@
 #pragma once
 // The fixture base of the game's tests: each test (and each FreshWorld of a table test)
-// starts from a fresh world (ResetGameState) and a new engine with every module
-// installed, and runs frames of 1/60 s. Fixtures add what they put into that world
+// starts from fresh inputs (ResetTestInputs) and a new engine with every module
+// installed, whose construction starts a fresh run, and runs frames of 1/60 s. Fixtures add what they put into that world
 // between NewWorld() and NewEngine().
 #include "app/EngineSetup.h"
 #include "tests/support/GameTestSupport.h"
@@ -23,15 +23,15 @@ protected:
 
     ~GameWorldFixture() override {
         engine_.reset();
-        ResetGameState();
+        ResetTestInputs();
         platform::Log::SetCapture(false);
         platform::Log::SetQuiet(false);
     }
 
-    // Ends the engine there is and resets every piece of process-wide state.
+    // Ends the engine there is and sets the inputs of a fresh world.
     void NewWorld() {
         engine_.reset();
-        ResetGameState();
+        ResetTestInputs();
     }
     void NewEngine() {
         engine_ = std::make_unique<platform::Engine>();
