@@ -4,10 +4,12 @@
 #include "app/SceneLook.h"
 #include "shell/VibrationsManager.h"
 #include "character/CharacterTypes.h"
+#include "core/LevelPlayRewards.h"
 #include "core/LevelPlayTypes.h"
 #include "services/AdmobManager.h"
 #include "services/AdsManager.h"
 #include "services/Data_Corvane.h"
+#include "services/RewardActions.h"
 #include "services/ServiceTypes.h"
 #include "shell/ShellTypes.h"
 
@@ -16,6 +18,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/camera/CameraModule.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceTypes.h"
@@ -34,6 +37,8 @@
 #include "platform/services/Services.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
+
+#include <string>
 
 namespace game {
 namespace {
@@ -67,6 +72,20 @@ void RegisterAllTypes() {
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
     RegisterAppTypes(registry);
+}
+
+void RegisterAllRewards() {
+    static const bool registered = [] {
+        RegisterLevelPlayRewards();
+        return true;
+    }();
+    (void)registered;
+}
+
+void ListCodesWithoutAction() {
+    std::string list;
+    for (RewardCode code : RewardActions::Missing()) list += (list.empty() ? "" : ", ") + RewardCodeText(code);
+    if (!list.empty()) platform::Log::Dev("reward codes without an action: " + list);
 }
 
 void InstallModules(platform::Engine& engine) {
