@@ -1,6 +1,7 @@
 #include "services/RewardActions.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/TypeRegistry.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,12 @@ void RewardActions::Pay(int value) {
 
 void RewardActions::RegisterAsk(const std::string& type, const std::string& method, RewardCode code) {
     const std::string key = AskKey(type, method);
+    const platform::TypeInfo* info = platform::Registry().Find(type);
+    if (!info || !info->FindMethodAnyArg(method)) {
+        platform::Log::Error(fmt::format("{} is no registered operation, its ask for reward code {} is refused", key,
+                                         RewardCodeText(code)));
+        return;
+    }
     auto [it, added] = TheTable().asks.emplace(key, code);
     if (!added)
         platform::Log::Error(fmt::format("{} asks for reward code {} already, reward code {} is refused", key,

@@ -3,8 +3,9 @@
 // folder registers the actions of the codes it owns (and the operations of its screens
 // that ask for a rewarded video) once at start-up; Data_Corvane::GiveReward() pays
 // through Pay(). Mistakes are development errors naming the code, never silent: a
-// second action or ask for the same code or operation is refused (the first stays),
-// and paying a code without an action is reported (nothing is paid). Codes whose owners
+// second action or ask for the same code or operation is refused (the first stays), an
+// ask of an operation that does not exist is refused, and paying a code without an
+// action is reported (nothing is paid). Codes whose owners
 // are not built yet simply have no action; Missing() lists them.
 #include "shell/RewardCode.h"
 
@@ -27,8 +28,9 @@ public:
     // Runs the action of the code with value `value`.
     static void Pay(int value);
 
-    // `type`.`method` (a registered component type and method that scene data may bind)
-    // stores `code` and asks for a rewarded video.
+    // `type`.`method` (a component type and method that scene data may bind) stores `code`
+    // and asks for a rewarded video. The type must be registered with its methods first;
+    // an operation it does not have is refused with a development error.
     static void RegisterAsk(const std::string& type, const std::string& method, RewardCode code);
     static std::optional<RewardCode> AskedBy(std::string_view type, std::string_view method);
 

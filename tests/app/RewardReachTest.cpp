@@ -3,6 +3,8 @@
 // the file, the operation and the code; unbound asks and other calls are not.
 #include "app/EngineSetup.h"
 #include "app/RewardReach.h"
+#include "platform/scene/MonoBehaviour.h"
+#include "platform/scene/TypeRegistry.h"
 #include "services/RewardActions.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,12 @@ using namespace game;
 
 namespace {
 
-// A test screen's asks, registered once: one for a code with an action, one for a code
+// A test screen whose buttons ask for videos.
+struct ReachPanel : platform::MonoBehaviour {
+    void Ask() {}
+};
+
+// The test screen's asks, registered once: one for a code with an action, one for a code
 // without, one that no entry binds.
 struct TestAsks {
     RewardCode paid, unpaid;
@@ -21,7 +28,13 @@ struct TestAsks {
 
     static const TestAsks& Registered() {
         static const TestAsks asks = [] {
+            RegisterAllTypes();
             RegisterAllRewards();
+            platform::Registry()
+                .Type<ReachPanel>("ReachPanel")
+                .Method("AskPaid", &ReachPanel::Ask)
+                .Method("AskUnpaid", &ReachPanel::Ask)
+                .Method("AskUnbound", &ReachPanel::Ask);
             TestAsks a;
             const std::vector<RewardCode> missing = RewardActions::Missing();
             const auto& all = AllRewardCodes();

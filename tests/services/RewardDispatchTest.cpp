@@ -1,7 +1,8 @@
 // Rewarded videos: the reward of the stored code is paid on the main thread on the frame
 // after the SDK reports it, exactly once, with the toast and the reward reports; a video closed
 // early pays nothing; codes without an action still show the toast and are reported; a code or
-// an asking operation registered twice is reported and keeps its first registration.
+// an asking operation registered twice is reported and keeps its first registration, and an
+// ask of an operation that does not exist is refused.
 #include "GameServicesFixture.h"
 
 #include "core/IKControll.h"
@@ -133,7 +134,7 @@ TEST_F(RewardDispatchTest, CodesWithoutAnActionStillShowTheToastAndAreReported) 
     EXPECT_EQ(platform::Log::ErrorCount(), 4);
 }
 
-TEST_F(RewardDispatchTest, ASecondRegistrationIsReportedAndTheFirstStays) {
+TEST_F(RewardDispatchTest, MistakenRegistrationsAreReportedAndRefused) {
     int second = 0;
     RewardActions::Register(kCode, [&second] { ++second; });
     EXPECT_TRUE(ErrorLine("reward code 2 (MultipleReward): registered twice, the second action is refused"));
@@ -149,7 +150,13 @@ TEST_F(RewardDispatchTest, ASecondRegistrationIsReportedAndTheFirstStays) {
         "refused"));
     EXPECT_EQ(RewardActions::AskedBy("RewardBar", "VideoMultipleReward"), RewardCode::MultipleReward);
     EXPECT_EQ(RewardActions::AskedBy("RewardBar", "Get1xReward"), std::nullopt);
-    EXPECT_EQ(platform::Log::ErrorCount(), 2);
+
+    RewardActions::RegisterAsk("RewardBar", "VideoMultipleRewards", RewardCode::MultipleReward);
+    EXPECT_TRUE(ErrorLine(
+        "RewardBar.VideoMultipleRewards is no registered operation, its ask for reward code 2 (MultipleReward) is "
+        "refused"));
+    EXPECT_EQ(RewardActions::AskedBy("RewardBar", "VideoMultipleRewards"), std::nullopt);
+    EXPECT_EQ(platform::Log::ErrorCount(), 3);
 }
 
 TEST_F(RewardDispatchTest, TheGameTableWiresTheCodesWhoseOwnersExistAndSkipsAMissingOwner) {
