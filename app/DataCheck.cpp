@@ -1,5 +1,6 @@
 #include "app/DataCheck.h"
 
+#include "app/RewardReach.h"
 #include "app/SceneContracts.h"
 #include "character/Cameralook.h"
 #include "platform/scene/Assets.h"
@@ -68,10 +69,12 @@ std::vector<std::string> CheckData() {
     std::vector<std::string> problems;
     platform::Engine engine;
     const SceneContracts contracts(CameraRig());
+    RewardReach rewards;
     Collect(problems, [] { platform::SceneManager::LoadBuildSettings(); });
     for (const std::string& name : platform::SceneManager::buildScenes()) {
+        const std::string file = platform::SceneLoader::ScenePath(name);
+        rewards.AddFile(file);
         Collect(problems, [&] {
-            const std::string file = platform::SceneLoader::ScenePath(name);
             int handle = engine.CreateScene(name, file, -1);
             platform::BuiltScene scene = platform::SceneLoader::BuildScene(name, handle);
             Append(problems, contracts.Check(file, Roots(scene)));
@@ -79,11 +82,15 @@ std::vector<std::string> CheckData() {
             engine.UnloadScene(handle);
         });
     }
-    for (const std::string& path : TemplatePaths())
+    for (const std::string& path : TemplatePaths()) {
+        const std::string file = platform::Assets::FilePath("prefabs/" + path, ".json");
+        rewards.AddFile(file);
         Collect(problems, [&] {
             platform::GameObject* root = platform::SceneLoader::Template(path);
-            Append(problems, contracts.Check(platform::Assets::FilePath("prefabs/" + path, ".json"), {root}));
+            Append(problems, contracts.Check(file, {root}));
         });
+    }
+    for (std::string& unpaid : rewards.Unpaid()) problems.push_back(std::move(unpaid));
     return problems;
 }
 

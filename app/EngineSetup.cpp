@@ -6,13 +6,16 @@
 #include "minigames/MiniGameRegistration.h"
 #include "app/SceneLook.h"
 #include "character/CharacterTypes.h"
+#include "core/LevelPlayRewards.h"
 #include "core/LevelPlayTypes.h"
+#include "services/RewardActions.h"
 #include "services/ServiceTypes.h"
 #include "shell/ShellTypes.h"
 
 #include "platform/animation/AnimationModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/camera/CameraModule.h"
+#include "platform/core/Log.h"
 #include "platform/device/DeviceTypes.h"
 #include "platform/ik/IKModule.h"
 #include "platform/input/InputModule.h"
@@ -27,6 +30,8 @@
 #include "platform/services/Services.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
+
+#include <string>
 
 namespace game {
 namespace {
@@ -63,6 +68,20 @@ void RegisterAllTypes() {
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterAppTypes(registry);
+}
+
+void RegisterAllRewards() {
+    static const bool registered = [] {
+        RegisterLevelPlayRewards();
+        return true;
+    }();
+    (void)registered;
+}
+
+void ListCodesWithoutAction() {
+    std::string list;
+    for (RewardCode code : RewardActions::Missing()) list += (list.empty() ? "" : ", ") + RewardCodeText(code);
+    if (!list.empty()) platform::Log::Dev("reward codes without an action: " + list);
 }
 
 void InstallModules(platform::Engine& engine) {

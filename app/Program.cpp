@@ -6,7 +6,6 @@
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
 #include "shell/StoreKeys.h"
-#include "core/LevelRewardActions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -70,7 +69,7 @@ void PrepareData(const ProgramOptions& o) {
     }
     platform::Random::InitState(platform::Settings::Get<unsigned>("seed", 1u));
     RegisterAllTypes();
-    RegisterLevelRewardActions();
+    RegisterAllRewards();
     try {
         platform::SceneManager::LoadBuildSettings();
     } catch (const platform::DataError& e) {
@@ -87,6 +86,7 @@ std::string StartScene(const ProgramOptions& o) {
 
 // Loads the start scene into a fresh engine with every module installed.
 void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
+    ListCodesWithoutAction();
     InstallModules(engine);
     ServiceOverlay::Create();
     std::string scene = StartScene(o);

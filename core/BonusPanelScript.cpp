@@ -33,7 +33,7 @@ void BonusPanelScript::WatchADToPlayBonusLevel() {
         PlayBonusLevel();
         return;
     }
-    Data_Corvane::WatchVideoIndex = kRewardCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::BonusLevel);
     AdsManager::Instance->ShowRewarded("bonus_level_" + std::to_string(UiNum));
 }
 

@@ -20,7 +20,6 @@ struct LevelDateForRender {
 
 class BonusPanelScript : public platform::MonoBehaviour {
 public:
-    static constexpr int kRewardCode = 18;
     static constexpr float kSceneReloadDelay = 0.05f;
 
     platform::Ref<platform::Text> HeadingText;

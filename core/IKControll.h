@@ -35,11 +35,6 @@ public:
     static constexpr float kSceneReloadDelay = 0.05f;
     static constexpr int kMissionSetBonus = 2000;
     static constexpr int kAddMoneyButton = 500;
-    static constexpr int kSkipLevelCode = 12;
-    static constexpr int kSpecialRewardCode = 6;
-    static constexpr int kSpecialLevelCode = 15;
-    static constexpr int kParachuteCode = 16;
-    static constexpr int kBonusLevelCode = 18;
 
     bool testing = false;
     static inline platform::RunLocal<platform::Ref<IKControll>> instance;

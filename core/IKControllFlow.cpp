@@ -208,7 +208,7 @@ void IKControll::SwitchPlayer() {
 }
 
 void IKControll::WatchVideoSkipLevel() {
-    Data_Corvane::WatchVideoIndex = kSkipLevelCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::SkipLevel);
     if (AdsManager::Instance)
         AdsManager::Instance->ShowRewarded("skip_level_" + std::to_string(keys::Level.Get()));
 }
@@ -246,7 +246,7 @@ void IKControll::OnPressingBackButton() {
 }
 
 void IKControll::SpecialLevelAd() {
-    Data_Corvane::WatchVideoIndex = kSpecialLevelCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::SpecialLevel);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("special_level_christmas");
 }
 
@@ -261,7 +261,7 @@ void IKControll::PlaySpecialLevelNow() {
 }
 
 void IKControll::BonusLevelAd() {
-    Data_Corvane::WatchVideoIndex = kBonusLevelCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::BonusLevel);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("bonus_level");
 }
 

@@ -138,7 +138,7 @@ void IKControll::AdvanceGiftBar() {
 }
 
 void IKControll::VideoSpecialReward() {
-    Data_Corvane::WatchVideoIndex = kSpecialRewardCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::SpecialReward);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("special_reward");
 }
 
@@ -204,7 +204,7 @@ void IKControll::AddMoney() { AddMoney(kAddMoneyButton); }
 void IKControll::AddMoney(int amount) { Wallet::Add(amount); }
 
 void IKControll::WatchVideoParachute() {
-    Data_Corvane::WatchVideoIndex = kParachuteCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::ParachuteMoney);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded("parachute_money");
 }
 

@@ -63,7 +63,7 @@ void RewardBar::Get1xReward() {
 
 void RewardBar::VideoMultipleReward() {
     SetNeedleAnimState(false);
-    Data_Corvane::WatchVideoIndex = kRewardCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::MultipleReward);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(kPlacement);
 }
 

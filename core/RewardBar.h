@@ -12,7 +12,6 @@ namespace game {
 
 class RewardBar : public platform::MonoBehaviour {
 public:
-    static constexpr int kRewardCode = 2;
     static constexpr const char* kPlacement = "complete_multiple_reward";
 
     platform::Ref<platform::Animator> needleAnim;

@@ -89,7 +89,7 @@ void RewardSpeedoMeter::Get1xReward() {
 }
 
 void RewardSpeedoMeter::VideoMultipleReward() {
-    Data_Corvane::WatchVideoIndex = kRewardCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::MultipleReward);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(kPlacement);
 }
 

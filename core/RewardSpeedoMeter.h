@@ -15,7 +15,6 @@ namespace game {
 
 class RewardSpeedoMeter : public platform::MonoBehaviour {
 public:
-    static constexpr int kRewardCode = 2;
     static constexpr const char* kPlacement = "complete_multiple_reward";
     static constexpr float kButtonArmDelay = 1.0f;
 

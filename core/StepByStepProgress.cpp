@@ -31,7 +31,7 @@ void StepByStepProgress::OnPressingPlayLevelButton() {
         PlaySpeicalLevel();
         return;
     }
-    Data_Corvane::WatchVideoIndex = kRewardCode;
+    Data_Corvane::WatchVideoIndex = int(RewardCode::SpecialMission);
     AdsManager::Instance->ShowRewarded("special_level");
 }
 

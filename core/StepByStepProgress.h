@@ -15,7 +15,6 @@ namespace game {
 
 class StepByStepProgress : public platform::MonoBehaviour {
 public:
-    static constexpr int kRewardCode = 22;
 
     std::vector<platform::Ref<platform::Image>> mileStone1Img;
     std::vector<platform::Ref<platform::Image>> levelRender;

@@ -7,43 +7,17 @@
 #include "platform/services/Services.h"
 #include "services/AdsManager.h"
 #include "services/AppmetricaAnalytics.h"
+#include "services/RewardActions.h"
 
 #include <fmt/format.h>
 
-#include <map>
-
 namespace game {
-namespace {
-
-std::map<int, std::function<void()>>& RewardActions() {
-    static std::map<int, std::function<void()>> actions;
-    return actions;
-}
-
-}  // namespace
 
 void Data_Corvane::Awake() { instance = this; }
 
-void Data_Corvane::SetRewardAction(int code, std::function<void()> action) {
-    if (code < kFirstRewardCode || code > kLastRewardCode) {
-        platform::Log::Error(fmt::format("Data_Corvane: no reward code {}", code));
-        return;
-    }
-    if (action)
-        RewardActions()[code] = std::move(action);
-    else
-        RewardActions().erase(code);
-}
-
-bool Data_Corvane::HasRewardAction(int code) { return RewardActions().count(code) != 0; }
-
 void Data_Corvane::GiveReward() {
     int code = WatchVideoIndex;
-    auto it = RewardActions().find(code);
-    if (it != RewardActions().end()) {
-        std::function<void()> action = it->second;  // the action may change the table
-        action();
-    }
+    RewardActions::Pay(code);
     platform::Log::Transcript(fmt::format("reward paid: code {}", code));
     platform::Device::toast().Show(kRewardToast);
 }

@@ -2,13 +2,12 @@
 // The rewarded-video reward dispatcher and a few values shared by gameplay. A screen
 // stores its reward code in WatchVideoIndex and asks the ads facade for a rewarded
 // video; when an ad adapter learns the reward was earned it calls GiveReward() on its
-// next frame step, which runs the action registered for the code and shows the toast
-// "Reward Recieved". Each code's action is registered by the game folder that owns
-// it (SetRewardAction), reaching the owner through its single instance.
+// next frame step, which runs the action registered for the code (RewardActions) and
+// shows the toast "Reward Recieved".
 #include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
+#include "shell/RewardCode.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,10 @@ namespace game {
 
 class Data_Corvane : public platform::MonoBehaviour {
 public:
-    static constexpr int kFirstRewardCode = 1;
-    static constexpr int kLastRewardCode = 27;
     static constexpr const char* kRewardToast = "Reward Recieved";
 
     static inline platform::RunLocal<platform::Ref<Data_Corvane>> instance;
-    // Reward code of the pending rewarded video; kept after the reward is paid.
+    // The RewardCode (as its value) of the pending rewarded video; kept after the reward is paid.
     static inline platform::RunLocal<int> WatchVideoIndex{0};
     // 1 = no power; 5 = a power granted by a rewarded video.
     static inline platform::RunLocal<int> power{1};
@@ -34,13 +31,10 @@ public:
 
     void Awake() override;
 
-    // Pays the reward of WatchVideoIndex (codes without an action pay nothing) and shows the toast.
+    // Pays the reward of WatchVideoIndex (a code without an action is reported and pays
+    // nothing) and shows the toast.
     static void GiveReward();
     void RewardedAdWatched() { GiveReward(); }
-
-    // What reward code `code` (1..27) pays; an empty action removes it.
-    static void SetRewardAction(int code, std::function<void()> action);
-    static bool HasRewardAction(int code);
 
     // Switches ads off for good ("RemoveAds" = 1, saved) and removes the banner.
     static void RemoveAdsPurchased();

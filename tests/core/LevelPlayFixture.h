@@ -5,7 +5,7 @@
 // starts, and an engine with every module installed. LoadMainMenu() builds the real
 // main scene; Tap() presses and releases the pointer on a UI element's centre.
 #include "tests/support/GameWorldFixture.h"
-#include "core/LevelRewardActions.h"
+#include "core/LevelPlayRewards.h"
 #include "character/CharacterTypes.h"
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
@@ -49,7 +49,7 @@ protected:
         NewWorld();
         static bool registered = [] {
             RegisterAllTypes();
-            RegisterLevelRewardActions();
+            RegisterLevelPlayRewards();
             return true;
         }();
         (void)registered;

@@ -101,7 +101,7 @@ TEST_F(LevelRewardsTest, TheVideoMultiplierKeepsTheSegmentUnderTheNeedle) {
     controller.LevelComplete();
     controller.rewardBar->ShowText(0);
     controller.rewardBar->VideoMultipleReward();
-    EXPECT_EQ(Data_Corvane::WatchVideoIndex, RewardBar::kRewardCode);
+    EXPECT_EQ(Data_Corvane::WatchVideoIndex, int(RewardCode::MultipleReward));
     Data_Corvane::GiveReward();  // the video was watched to the end
     EXPECT_TRUE(controller.MoneyAddAnim->activeSelf());
     controller.GiveReward();

@@ -1,6 +1,8 @@
 // Rewarded videos: the reward of the stored code is paid on the main thread on the frame
 // after the SDK reports it, exactly once, with the toast and the reward reports; a video closed
-// early pays nothing; codes without an action still show the toast.
+// early pays nothing; codes without an action still show the toast and are reported; a code or
+// an asking operation registered twice is reported and keeps its first registration, and an
+// ask of an operation that does not exist is refused.
 #include "GameServicesFixture.h"
 
 #include "core/IKControll.h"
@@ -8,9 +10,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "services/AnalyticsManager.h"
-#include "core/LevelRewardActions.h"
+#include "services/RewardActions.h"
+#include "core/LevelPlayRewards.h"
 #include "services/firebasecall.h"
 
+#include <set>
 #include <thread>
 
 using namespace game;
@@ -22,14 +26,15 @@ namespace {
 class RewardDispatchTest : public GameServicesFixture {
 protected:
     RewardDispatchTest() {
-        Data_Corvane::SetRewardAction(kCode, [this] {
+        RewardActions::Clear();
+        RewardActions::Register(kCode, [this] {
             ++paid_;
             onMainThread_ = std::this_thread::get_id() == mainThread_;
         });
     }
-    ~RewardDispatchTest() override { Data_Corvane::SetRewardAction(kCode, nullptr); }
+    ~RewardDispatchTest() override { RewardActions::Clear(); }
 
-    static constexpr int kCode = 2;
+    static constexpr RewardCode kCode = RewardCode::MultipleReward;
 
     AdsRig Started() {
         AdsManager::RemoteConfigFetched = true;
@@ -44,6 +49,11 @@ protected:
         ASSERT_FALSE(Services::adOverlay().showing());
     }
     static std::optional<std::string> Toast() { return platform::Device::toast().Current(); }
+    static bool ErrorLine(const std::string& text) {
+        for (const auto& r : platform::Log::Records("error"))
+            if (r["text"] == text) return true;
+        return false;
+    }
 
     int paid_ = 0;
     bool onMainThread_ = false;
@@ -56,7 +66,7 @@ TEST_F(RewardDispatchTest, TheRewardIsPaidOnTheFrameAfterTheSdkReportsItAndOnlyO
         paid_ = 0;
         AdsRig rig = Started();
         rig.ads->rewardedAdPriority = priority;
-        Data_Corvane::WatchVideoIndex = kCode;
+        Data_Corvane::WatchVideoIndex = int(kCode);
         rig.ads->ShowRewarded("complete_multiple_reward");
         std::string label = priority == AdPriority::AdmobAds ? "first" : "mediation";
         UntilAdCloses();
@@ -68,7 +78,7 @@ TEST_F(RewardDispatchTest, TheRewardIsPaidOnTheFrameAfterTheSdkReportsItAndOnlyO
         EXPECT_EQ(Toast(), "Reward Recieved") << label;
         Run(2.0f);
         EXPECT_EQ(paid_, 1) << label;
-        EXPECT_EQ(Data_Corvane::WatchVideoIndex, kCode) << label;
+        EXPECT_EQ(Data_Corvane::WatchVideoIndex, int(kCode)) << label;
 
         auto events = Analytics("event-analytics");
         EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const auto& r) {
@@ -90,7 +100,7 @@ TEST_F(RewardDispatchTest, AVideoClosedEarlyPaysNothing) {
     Settings::Set("ads.closeButtonDelay", 0.1);
     AdsRig rig = Started();
     rig.ads->rewardedAdPriority = AdPriority::AdmobAds;
-    Data_Corvane::WatchVideoIndex = kCode;
+    Data_Corvane::WatchVideoIndex = int(kCode);
     rig.ads->ShowRewarded("skip_level_3");
     Run(1.0f);
     ASSERT_TRUE(Services::adOverlay().Close());
@@ -100,40 +110,82 @@ TEST_F(RewardDispatchTest, AVideoClosedEarlyPaysNothing) {
     EXPECT_EQ(AdEvents("first", "rewardEarned", "rewarded"), 0);
 }
 
-TEST_F(RewardDispatchTest, CodesWithoutAnActionStillShowTheToast) {
-    for (int code : {0, 16, 28}) {
+TEST_F(RewardDispatchTest, CodesWithoutAnActionStillShowTheToastAndAreReported) {
+    const struct {
+        int code;
+        const char* error;
+    } cases[] = {
+        {0, "reward code 0 (no reward code): no action, nothing paid"},
+        {16, "reward code 16 (ParachuteMoney): no action, nothing paid"},
+        {28, "reward code 28 (no reward code): no action, nothing paid"},
+    };
+    for (const auto& c : cases) {
         paid_ = 0;
-        Data_Corvane::WatchVideoIndex = code;
+        Data_Corvane::WatchVideoIndex = c.code;
         Data_Corvane::GiveReward();
-        EXPECT_EQ(paid_, 0) << code;
-        EXPECT_EQ(Toast(), "Reward Recieved") << code;
+        EXPECT_EQ(paid_, 0) << c.code;
+        EXPECT_EQ(Toast(), "Reward Recieved") << c.code;
+        EXPECT_TRUE(ErrorLine(c.error)) << c.code;
     }
-    EXPECT_FALSE(Data_Corvane::HasRewardAction(28));
-    Data_Corvane::SetRewardAction(28, [] {});
-    EXPECT_FALSE(Data_Corvane::HasRewardAction(28));
-    EXPECT_EQ(platform::Log::ErrorCount(), 1);
+    EXPECT_EQ(platform::Log::ErrorCount(), 3);
+    EXPECT_FALSE(RewardActions::Has(RewardCode(28)));
+    RewardActions::Register(RewardCode(28), [] {});
+    EXPECT_FALSE(RewardActions::Has(RewardCode(28)));
+    EXPECT_EQ(platform::Log::ErrorCount(), 4);
+}
+
+TEST_F(RewardDispatchTest, MistakenRegistrationsAreReportedAndRefused) {
+    int second = 0;
+    RewardActions::Register(kCode, [&second] { ++second; });
+    EXPECT_TRUE(ErrorLine("reward code 2 (MultipleReward): registered twice, the second action is refused"));
+    Data_Corvane::WatchVideoIndex = int(kCode);
+    Data_Corvane::GiveReward();
+    EXPECT_EQ(paid_, 1);
+    EXPECT_EQ(second, 0);
+
+    RewardActions::RegisterAsk("RewardBar", "VideoMultipleReward", RewardCode::MultipleReward);
+    RewardActions::RegisterAsk("RewardBar", "VideoMultipleReward", RewardCode::SkipLevel);
+    EXPECT_TRUE(ErrorLine(
+        "RewardBar.VideoMultipleReward asks for reward code 2 (MultipleReward) already, reward code 12 (SkipLevel) is "
+        "refused"));
+    EXPECT_EQ(RewardActions::AskedBy("RewardBar", "VideoMultipleReward"), RewardCode::MultipleReward);
+    EXPECT_EQ(RewardActions::AskedBy("RewardBar", "Get1xReward"), std::nullopt);
+
+    RewardActions::RegisterAsk("RewardBar", "VideoMultipleRewards", RewardCode::MultipleReward);
+    EXPECT_TRUE(ErrorLine(
+        "RewardBar.VideoMultipleRewards is no registered operation, its ask for reward code 2 (MultipleReward) is "
+        "refused"));
+    EXPECT_EQ(RewardActions::AskedBy("RewardBar", "VideoMultipleRewards"), std::nullopt);
+    EXPECT_EQ(platform::Log::ErrorCount(), 3);
 }
 
 TEST_F(RewardDispatchTest, TheGameTableWiresTheCodesWhoseOwnersExistAndSkipsAMissingOwner) {
-    RegisterLevelRewardActions();
-    for (int code = Data_Corvane::kFirstRewardCode; code <= Data_Corvane::kLastRewardCode; ++code) {
-        bool wired = code == 2 || code == 6 || code == 12 || code == 15 || code == 16 || code == 18 || code == 21 ||
-                     code == 22 || code == 26 || code == 27;
-        EXPECT_EQ(Data_Corvane::HasRewardAction(code), wired) << code;
-        if (!wired) continue;
-        Data_Corvane::WatchVideoIndex = code;
+    RewardActions::Clear();
+    RegisterLevelPlayRewards();
+    const std::set<RewardCode> wired = {
+        RewardCode::MultipleReward, RewardCode::SpecialReward,  RewardCode::SkipLevel, RewardCode::SpecialLevel,
+        RewardCode::ParachuteMoney, RewardCode::BonusLevel,     RewardCode::GolfStick, RewardCode::SpecialMission,
+        RewardCode::TreasureBox,    RewardCode::BaseballBat};
+    std::vector<RewardCode> missing;
+    for (RewardCode code : AllRewardCodes()) {
+        EXPECT_EQ(RewardActions::Has(code), wired.count(code) != 0) << int(code);
+        if (!wired.count(code)) {
+            missing.push_back(code);
+            continue;
+        }
+        Data_Corvane::WatchVideoIndex = int(code);
         Data_Corvane::GiveReward();
-        EXPECT_EQ(Toast(), "Reward Recieved") << code;
+        EXPECT_EQ(Toast(), "Reward Recieved") << int(code);
     }
+    EXPECT_EQ(RewardActions::Missing(), missing);
     EXPECT_TRUE(DevLine("Reward code 12: no level controller"));
     EXPECT_EQ(platform::Log::ErrorCount(), 0);
-    for (int code = Data_Corvane::kFirstRewardCode; code <= Data_Corvane::kLastRewardCode; ++code)
-        Data_Corvane::SetRewardAction(code, nullptr);
 }
 
 TEST_F(RewardDispatchTest, TheGolfStickAndTheTreasureBoxArePaidInPlace) {
     using platform::GameObject;
-    RegisterLevelRewardActions();
+    RewardActions::Clear();
+    RegisterLevelPlayRewards();
     GameObject* holder = GameObject::Create("Controller");
     holder->SetActive(false);
     auto* controller = holder->AddComponent<IKControll>();
@@ -168,8 +220,6 @@ TEST_F(RewardDispatchTest, TheGolfStickAndTheTreasureBoxArePaidInPlace) {
     EXPECT_TRUE(congrats->activeSelf());
 
     IKControll::ChangePropsOnCharcter.Remove(token);
-    for (int code = Data_Corvane::kFirstRewardCode; code <= Data_Corvane::kLastRewardCode; ++code)
-        Data_Corvane::SetRewardAction(code, nullptr);
 }
 
 }  // namespace

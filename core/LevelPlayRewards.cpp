@@ -1,4 +1,4 @@
-#include "core/LevelRewardActions.h"
+#include "core/LevelPlayRewards.h"
 
 #include "core/BonusPanelScript.h"
 #include "core/IKControll.h"
@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "services/Data_Corvane.h"
+#include "services/RewardActions.h"
 
 #include <fmt/format.h>
 
@@ -21,12 +22,12 @@ namespace game {
 namespace {
 
 // An action on the level controller, skipped (with a development line) while there is none.
-void OnController(int code, std::function<void(IKControll&)> action) {
-    Data_Corvane::SetRewardAction(code, [code, action = std::move(action)] {
+void OnController(RewardCode code, std::function<void(IKControll&)> action) {
+    RewardActions::Register(code, [code, action = std::move(action)] {
         if (IKControll* controller = IKControll::instance.get())
             action(*controller);
         else
-            platform::Log::Dev(fmt::format("Reward code {}: no level controller", code));
+            platform::Log::Dev(fmt::format("Reward code {}: no level controller", int(code)));
     });
 }
 
@@ -59,29 +60,47 @@ void OpenTreasureBox(IKControll& c) {
     c.CongratsText->SetActive(true);
 }
 
-}  // namespace
-
-void RegisterLevelRewardActions() {
-    OnController(2, [](IKControll& c) {
+void RegisterActions() {
+    OnController(RewardCode::MultipleReward, [](IKControll& c) {
         if (c.rewardBar) c.rewardBar->GetMultipleReward();
     });
-    OnController(6, [](IKControll& c) { c.GetSpecialReward(); });
-    OnController(12, [](IKControll& c) { c.SkipLevel(); });
-    OnController(15, [](IKControll& c) { c.PlaySpecialLevel(); });
-    OnController(16, [](IKControll& c) { c.GiveMoneyParachute(); });
-    Data_Corvane::SetRewardAction(18, [] {
+    OnController(RewardCode::SpecialReward, [](IKControll& c) { c.GetSpecialReward(); });
+    OnController(RewardCode::SkipLevel, [](IKControll& c) { c.SkipLevel(); });
+    OnController(RewardCode::SpecialLevel, [](IKControll& c) { c.PlaySpecialLevel(); });
+    OnController(RewardCode::ParachuteMoney, [](IKControll& c) { c.GiveMoneyParachute(); });
+    RewardActions::Register(RewardCode::BonusLevel, [] {
         UIObjectContainer* hud = UIObjectContainer::Instance();
         if (hud && hud->bonusPanelScript) hud->bonusPanelScript->PlayBonusLevel();
     });
-    OnController(22, [](IKControll& c) {
+    OnController(RewardCode::SpecialMission, [](IKControll& c) {
         if (c.stepByStepProgress) c.stepByStepProgress->PlaySpeicalLevel();
     });
-    OnController(21, GiveGolfStick);
-    OnController(26, OpenTreasureBox);
-    OnController(27, [](IKControll& c) {
+    OnController(RewardCode::GolfStick, GiveGolfStick);
+    OnController(RewardCode::TreasureBox, OpenTreasureBox);
+    OnController(RewardCode::BaseballBat, [](IKControll& c) {
         HideTryPowerPanel(c);
         if (c.levelManager) c.levelManager->ReplaceTask();
     });
+}
+
+// The buttons of level play's screens that ask for a video, as scene data binds them.
+void RegisterAsks() {
+    RewardActions::RegisterAsk("IKControll", "WatchVideoSkipLevel", RewardCode::SkipLevel);
+    RewardActions::RegisterAsk("IKControll", "VideoSpecialReward", RewardCode::SpecialReward);
+    RewardActions::RegisterAsk("IKControll", "SpecialLevelAd", RewardCode::SpecialLevel);
+    RewardActions::RegisterAsk("IKControll", "WatchVideoParachute", RewardCode::ParachuteMoney);
+    RewardActions::RegisterAsk("IKControll", "BonusLevelAd", RewardCode::BonusLevel);
+    RewardActions::RegisterAsk("BonusPanelScript", "WatchADToPlayBonusLevel", RewardCode::BonusLevel);
+    RewardActions::RegisterAsk("RewardBar", "VideoMultipleReward", RewardCode::MultipleReward);
+    RewardActions::RegisterAsk("RewardSpeedoMeter", "VideoMultipleReward", RewardCode::MultipleReward);
+    RewardActions::RegisterAsk("StepByStepProgress", "OnPressingPlayLevelButton", RewardCode::SpecialMission);
+}
+
+}  // namespace
+
+void RegisterLevelPlayRewards() {
+    RegisterActions();
+    RegisterAsks();
 }
 
 }  // namespace game
