@@ -4,6 +4,9 @@
 #include "character/CharacterAnimationTrigger.h"
 #include "character/LevelContext.h"
 #include "core/IKControll.h"
+#include "meta/BallPhysics.h"
+#include "meta/MetaHandler.h"
+#include "meta/SpeedoMeter.h"
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
 #include "platform/services/Services.h"
@@ -31,6 +34,7 @@ constexpr float kScrubStep = 8.0f;   // screen pixels per frame of sideways scru
 constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between these widths
 constexpr float kScrubTo = 0.85f;
 constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
+constexpr float kMeterPressPercent = 88.0f;  // the shot meter is stopped this close to its middle
 
 bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -95,40 +99,51 @@ bool ActionIsScrubbed() {
 }  // namespace
 
 void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
+    if (const MetaHandler* football = MetaHandler::instance.get()) {
+        PlayFootball(*football, events);
+        return;
+    }
     const IKControll* game = IKControll::instance.get();
     if (!game) return;  // between scenes
-    CountLevelEnds(*game);
+    CountLevelEnds(Shown(game->LevelCompletePanal), Shown(game->LevelFailPanal), game->PlayKind());
+    if (Busy(events)) return;
+    if (const Choice choice = ButtonToPress(*game); choice.button) {
+        PressChoice(choice, events);
+        return;
+    }
+    DriveLimbs(*game, events);
+}
+
+bool AutoPlayer::Busy(std::vector<InputEvent>& events) {
     if (releaseNext_) {
         Lift(events);
-        return;
+        return true;
     }
     if (wait_ > 0) {
         --wait_;
-        return;
+        return true;
     }
     if (platform::Services::adOverlay().showing()) {
         videoAsked_ = false;
-        return;  // the ad runs to its end
+        return true;  // the ad runs to its end
     }
     if (videoAsked_) {
         // A video button was pressed and no video came: take the offer without one.
         videoAsked_ = false;
         videoRefused_ = true;
     }
-    if (const Choice choice = ButtonToPress(*game); choice.button) {
-        if (down_) Lift(events);
-        Tap(*choice.button, events);
-        videoAsked_ = choice.video;
-        if (choice.video) wait_ = kVideoPatience;
-        return;
-    }
-    DriveLimbs(*game, events);
+    return false;
 }
 
-void AutoPlayer::CountLevelEnds(const IKControll& game) {
-    const EndPanel now = Shown(game.LevelCompletePanal) ? EndPanel::Win
-                         : Shown(game.LevelFailPanal)   ? EndPanel::Fail
-                                                        : EndPanel::None;
+void AutoPlayer::PressChoice(const Choice& choice, std::vector<InputEvent>& events) {
+    if (down_) Lift(events);
+    Tap(*choice.button, events);
+    videoAsked_ = choice.video;
+    if (choice.video) wait_ = kVideoPatience;
+}
+
+void AutoPlayer::CountLevelEnds(bool won, bool failed, const std::string& kind) {
+    const EndPanel now = won ? EndPanel::Win : failed ? EndPanel::Fail : EndPanel::None;
     if (now == panel_) return;
     videoRefused_ = false;
     if (panel_ != EndPanel::None) {
@@ -138,7 +153,7 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
         std::fflush(stdout);
     }
     // The panel shows over the level it ends; the next one is loaded when it closes.
-    if (now != EndPanel::None) endedKind_ = game.PlayKind();
+    if (now != EndPanel::None) endedKind_ = kind;
     panel_ = now;
 }
 
@@ -156,7 +171,8 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         if (platform::Button* skip = ButtonOf(game.skipLevel)) return {skip, true};  // the skip is a video
         return {ButtonOf(game.retryLevel)};
     }
-    if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
+    // The bonus level offer is taken (through its video when one comes).
+    if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Play"), true};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
     return {};
 }
@@ -195,6 +211,52 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         Scrub(events);
     else
         Drag(game, limb, events);
+}
+
+// ---- the football scene ----
+
+void AutoPlayer::PlayFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
+    CountLevelEnds(Shown(football.LevelCompletePanal.get()), Shown(football.LevelFailPanal.get()), "meta:football");
+    if (Busy(events)) return;
+    if (const Choice choice = FootballButton(football); choice.button) {
+        kickSwipe_ = false;
+        PressChoice(choice, events);
+        return;
+    }
+    KickFootball(football, events);
+}
+
+AutoPlayer::Choice AutoPlayer::FootballButton(const MetaHandler& football) const {
+    const bool video = options_.claimVideo && !videoRefused_;
+    if (Shown(football.LevelCompletePanal.get()))
+        return {Pressable(video ? football.doubleRewardButton.get() : football.singleRewardButton.get()), video};
+    if (Shown(football.LevelFailPanal.get())) return {NamedButton(*football.LevelFailPanal, "RetryLevel")};
+    // The shot meter: pressed once its needle swings close to the middle of the green zone.
+    const SpeedoMeter* meter = football.speedoMeterRef.get();
+    if (!meter || meter->stopNeedle || meter->GetPercentage() < kMeterPressPercent) return {};
+    return {Pressable(football.speedoMeter.get())};
+}
+
+// The sweeping ball aims at the goal just after it leaves either end: the swipe starts
+// then, so the foot meets the ball while its aim is the goal.
+void AutoPlayer::KickFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
+    const BallPhysics* ball = football.ball.get();
+    if (!ball) return;
+    const bool aimed = ball->iscollideWithGoal;
+    const bool turnedToGoal = aimed && !aimedAtGoal_;
+    aimedAtGoal_ = aimed;
+    if (ball->wasCollideWithBall || !ball->canMoveAnyMore) {
+        if (down_) Lift(events);
+        kickSwipe_ = false;
+        return;
+    }
+    if (!kickSwipe_) {
+        if (!turnedToGoal) return;
+        kickSwipe_ = true;
+        Press(Vector2(platform::Screen::width * kScrubFrom, platform::Screen::height * kScrubHeight * 2), events);
+        return;
+    }
+    MoveTo(position_ + Vector2(kScrubStep, 0.0f), events);
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

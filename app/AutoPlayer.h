@@ -3,8 +3,10 @@
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, claims the win panel's reward (1x, or
-// the video multiplier), skips or retries on the fail panel, closes the bonus level
-// offer and waits while a full-screen ad runs to its end. It reads what is on screen
+// the video multiplier), skips or retries on the fail panel, takes the bonus level
+// offer and waits while a full-screen ad runs to its end. In the football scene it
+// stops the shot meter in its green zone, swipes the kick as the sweeping ball turns
+// toward the goal, and claims the prize (or retries a miss). It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel.
 #include "platform/input/InputSource.h"
@@ -19,6 +21,7 @@ class Button;
 namespace game {
 
 class IKControll;
+class MetaHandler;
 
 class AutoPlayer : public platform::InputSource {
 public:
@@ -44,7 +47,13 @@ private:
         bool video = false;  // the button asks for a rewarded video
     };
 
-    void CountLevelEnds(const IKControll& game);
+    // True when this frame's input is taken by a tap's release, a wait or a running ad.
+    bool Busy(std::vector<platform::InputEvent>& events);
+    void CountLevelEnds(bool won, bool failed, const std::string& kind);
+    void PlayFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
+    Choice FootballButton(const MetaHandler& football) const;
+    void KickFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
+    void PressChoice(const Choice& choice, std::vector<platform::InputEvent>& events);
     Choice ButtonToPress(const IKControll& game) const;
     void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
@@ -72,6 +81,8 @@ private:
     bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
     bool videoRefused_ = false;  // no video came on this end panel: claim without one
     float scrubDirection_ = 1.0f;
+    bool aimedAtGoal_ = false;  // the football's aim last frame
+    bool kickSwipe_ = false;    // the kick's swipe is under way
     platform::Vector2 position_;
 };
 

@@ -118,6 +118,7 @@ void CharacterAnimationTrigger::FreezeAction(int speedValue) {
     applySpeed = complete || speedValue == 1;
     if (platform::Animator* animator = PlayerAnimator())
         animator->SetFloat("ActionSpeed", complete ? 1.0f : float(speedValue));
+    OnFreezeAction.Invoke();
 }
 
 void CharacterAnimationTrigger::SetCharacterProps(int num) {

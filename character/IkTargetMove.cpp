@@ -1,5 +1,6 @@
 #include "character/IkTargetMove.h"
 
+#include "character/ActionBall.h"
 #include "character/ActionIKTrigger.h"
 #include "character/CameraAndHitPointOffSet.h"
 #include "character/Cameralook.h"
@@ -139,6 +140,8 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
         SetActionSpeed(v);
     else if (singleLimb)
         DragHandle(pointer);
+    else if (!action && end->GetComponent<ActionBall>())
+        SetActionSpeed(v);
 }
 
 void IkTargetMove::DriveSelectedLimb(Vector2 pointer) {

@@ -1,5 +1,7 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 8`
-// from a fresh store wins every level, pays the expected coins, leaves "Level" = 8,
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 11`
+// from a fresh store wins every level (the eight normal levels, the football game the
+// catalogue asks for after the fourth and the seventh, the bonus level offered at the
+// fifth), pays the expected coins, leaves "Level" = 8,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The option checks of the built-in player come first.
@@ -26,7 +28,15 @@ namespace fs = std::filesystem;
 constexpr int kChapterLevels = 8;
 // Level n pays 50 + 50 n coins with the 1x claim: 2200 for levels 1-8.
 constexpr int CoinsAfter(int levels) { return 50 * levels + 25 * levels * (levels + 1); }
-constexpr int kChapterCoins = CoinsAfter(8);
+// After these normal levels (zero-based) the football game is played; a goal from the
+// green zone pays 500 with the 1x claim.
+constexpr int kFootballAfter[] = {3, 6};
+constexpr int kFootballCoins = 500;
+// The bonus panel of the fifth level offers the special-event level, paying 400.
+constexpr int kBonusAt = 4;
+constexpr int kBonusCoins = 400;
+constexpr int kChapterPanels = kChapterLevels + 2 + 1;
+constexpr int kChapterCoins = CoinsAfter(8) + 2 * kFootballCoins + kBonusCoins;
 
 int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
     args.insert(args.begin(), "limbrush");
@@ -64,7 +74,7 @@ protected:
     }
 
     // One run of the built-in player on the named store (fresh the first time).
-    ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterLevels,
+    ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterPanels,
                            std::vector<std::string> extra = {}) {
         const std::string store = StorePath(name);
         const std::string log = (dir_ / (name + ".log")).string();
@@ -93,6 +103,23 @@ protected:
         return names;
     }
 
+    // What the stored progress says of the football games: paid, still to come, and the
+    // coins of the won normal levels and paid football games.
+    struct Progress {
+        int footballsPaid = 0, footballsLeft = 0, coins = 0;
+        static Progress Read(const std::string& store, int won) {
+            Progress p;
+            const int meta = Stored(store, "MetaLevel");
+            const bool inFootball = meta == 0 || meta == 1;
+            for (int after : kFootballAfter) {
+                if (after >= won) ++p.footballsLeft;
+                else if (!(after == won - 1 && inFootball)) ++p.footballsPaid;
+            }
+            p.coins = CoinsAfter(won) + kFootballCoins * p.footballsPaid;
+            return p;
+        }
+    };
+
 private:
     fs::path dir_;
 };
@@ -113,15 +140,24 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
 TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
     const ChapterRun run = PlayChapter("fresh", 1);
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+    EXPECT_NE(run.summary.find("autoplay: 11 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
               std::string::npos)
         << run.summary;
     EXPECT_EQ(run.storedLevel, "Level = 8\n");
 
     std::vector<std::string> expected;
+    const auto played = [&expected](const std::string& name) {
+        expected.push_back(name + "_Game_Start");
+        expected.push_back(name + "_Game_Complete");
+    };
     for (int level = 1; level <= kChapterLevels; ++level) {
-        expected.push_back("Level_" + std::to_string(level) + "_Game_Start");
-        expected.push_back("Level_" + std::to_string(level) + "_Game_Complete");
+        if (level == kBonusAt + 1) {
+            expected.push_back("Level_5_Game_Start");  // the bonus offer on its start panel is taken
+            played("MetaLevel_15");
+        }
+        played("Level_" + std::to_string(level));
+        if (level == kFootballAfter[0] + 1) played("MetaLevel_1");
+        if (level == kFootballAfter[1] + 1) played("MetaLevel_2");
     }
     expected.push_back("Level_9_Game_Start");  // the run stops on the next level's start panel
     EXPECT_EQ(Progressions(run), expected);
@@ -155,11 +191,20 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
 
     const int won = std::max(Stored(store, "Level"), 0);
     ASSERT_LT(won, kChapterLevels) << "the kill came too late to test a restart";
-    EXPECT_EQ(std::max(Stored(store, "Money"), 0), CoinsAfter(won)) << "the coins of the won levels are all kept";
-    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won);
+    const Progress at = Progress::Read(store, won);
+    const int money = std::max(Stored(store, "Money"), 0);
+    const bool bonusPaid = won > kBonusAt || (won == kBonusAt && money == at.coins + kBonusCoins);
+    EXPECT_EQ(money, at.coins + (bonusPaid ? kBonusCoins : 0)) << "the coins of the won levels are all kept";
+    // A run ended inside a side game drops it: the start-up clears "MetaLevel" (and a
+    // bonus level's offer is not repeated).
+    const bool bonusLeft = won <= kBonusAt && !bonusPaid && Stored(store, "bonuslevel") != 1;
+    const ChapterRun resumed =
+        PlayChapter("killed", 1, kChapterLevels - won + at.footballsLeft + (bonusLeft ? 1 : 0));
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
     EXPECT_EQ(resumed.storedLevel, "Level = 8\n");
-    EXPECT_EQ(Stored(store, "Money"), kChapterCoins);
+    EXPECT_EQ(Stored(store, "Money"), CoinsAfter(kChapterLevels) +
+                                          kFootballCoins * (at.footballsPaid + at.footballsLeft) +
+                                          (bonusPaid || bonusLeft ? kBonusCoins : 0));
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");
