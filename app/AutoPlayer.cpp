@@ -35,6 +35,7 @@ constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between
 constexpr float kScrubTo = 0.85f;
 constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
 constexpr float kMeterPressPercent = 88.0f;  // the shot meter is stopped this close to its middle
+constexpr int kRewardMeterArmFrames = 75;    // the football win panel's reward meter takes presses after a second
 
 bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -146,6 +147,7 @@ void AutoPlayer::CountLevelEnds(bool won, bool failed, const std::string& kind) 
     const EndPanel now = won ? EndPanel::Win : failed ? EndPanel::Fail : EndPanel::None;
     if (now == panel_) return;
     videoRefused_ = false;
+    panelFrames_ = 0;
     if (panel_ != EndPanel::None) {
         const bool won = panel_ == EndPanel::Win;
         ++(won ? tally_.won : tally_.failed);
@@ -217,6 +219,7 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
 
 void AutoPlayer::PlayFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
     CountLevelEnds(Shown(football.LevelCompletePanal.get()), Shown(football.LevelFailPanal.get()), "meta:football");
+    ++panelFrames_;
     if (Busy(events)) return;
     if (const Choice choice = FootballButton(football); choice.button) {
         kickSwipe_ = false;
@@ -228,8 +231,10 @@ void AutoPlayer::PlayFootball(const MetaHandler& football, std::vector<InputEven
 
 AutoPlayer::Choice AutoPlayer::FootballButton(const MetaHandler& football) const {
     const bool video = options_.claimVideo && !videoRefused_;
-    if (Shown(football.LevelCompletePanal.get()))
+    if (Shown(football.LevelCompletePanal.get())) {
+        if (panelFrames_ < kRewardMeterArmFrames) return {};
         return {Pressable(video ? football.doubleRewardButton.get() : football.singleRewardButton.get()), video};
+    }
     if (Shown(football.LevelFailPanal.get())) return {NamedButton(*football.LevelFailPanal, "RetryLevel")};
     // The shot meter: pressed once its needle swings close to the middle of the green zone.
     const SpeedoMeter* meter = football.speedoMeterRef.get();

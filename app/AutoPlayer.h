@@ -83,6 +83,7 @@ private:
     float scrubDirection_ = 1.0f;
     bool aimedAtGoal_ = false;  // the football's aim last frame
     bool kickSwipe_ = false;    // the kick's swipe is under way
+    int panelFrames_ = 0;       // frames the football's end panel (or none) has been shown
     platform::Vector2 position_;
 };
 
