@@ -5,6 +5,7 @@
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
+#include "shell/StoreKeyCatalogue.h"
 #include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -180,7 +181,10 @@ int Run(const ProgramOptions& o) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
         return 0;
     }
-    if (o.storeCommand) return platform::RunStoreCommand(o.storeArgs, o.storePath, std::cout, std::cerr);
+    if (o.storeCommand) {
+        const platform::StoreCatalogue catalogue = keys::Catalogue();
+        return platform::RunStoreCommand(o.storeArgs, o.storePath, std::cout, std::cerr, &catalogue);
+    }
     if (!o.logFile.empty() && !platform::Log::OpenFile(o.logFile))
         throw BadInput("--log " + o.logFile + ": cannot write the file");
     PrepareData(o);
