@@ -251,7 +251,7 @@ void GLRenderer::ApplyStencil(const StencilState& stencil) {
 }
 
 const GpuMesh& GLRenderer::MeshFor(const Mesh& mesh) {
-    auto& slot = meshes_[&mesh];
+    auto& slot = meshes_[mesh.id()];
     if (!slot) slot = std::make_unique<GpuMesh>(mesh);
     return *slot;
 }

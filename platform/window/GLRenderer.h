@@ -57,7 +57,7 @@ private:
     ShaderProgram sky_;
     GeometryStream stream_;
     TextureCache textures_;
-    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;  // by Mesh::id()
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<MeshInstance> instances_;

@@ -11,6 +11,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 uniform mat4 uViewProj;
 uniform vec2 uTexOffset;
 uniform vec2 uTexScale;
@@ -22,7 +23,7 @@ void main() {
     vec3 invScale2 = 1.0 / max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
     vNormal = m * (aNormal * invScale2);
     vUv = aUv * uTexScale + uTexOffset;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
     gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0));
 }
 )";

@@ -3,7 +3,7 @@
 //
 // Vertex layouts (attribute locations):
 // - lit meshes: 0 position, 1 normal, 2 uv; per instance 3..6 model matrix
-//   columns, 7 colour.
+//   columns, 7 colour; 8 vertex colour.
 // - sprites, UI, particles, lines, text: 0 position, 2 uv, 8 colour.
 // - sky: no attributes (one full-screen triangle from gl_VertexID).
 namespace platform::shaders {
