@@ -1,7 +1,11 @@
 #pragma once
 // The scene-wide look: the sky material (its colour is the zenith, with its
-// horizon and ground colours below), the ambient light and the sun.
-// Levels swap the sky (`RenderSettings::skybox = level.sky`).
+// horizon and ground colours below), the ambient light, the sun and the
+// shadows it casts (how much of the sunlight a shadow takes away, and how
+// far from the camera shadows reach), and the fog that fades distant things
+// into the sky's horizon colour between `fogStart` and `fogEnd` metres.
+// Levels swap the sky (`RenderSettings::skybox = level.sky`). Whether a
+// device draws shadows at all is the window's setting "render.shadows".
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Material.h"
@@ -16,12 +20,26 @@ struct RenderSettings {
     // Where the sunlight travels.
     static inline Vector3 sunDirection{-0.32f, -0.77f, 0.56f};
     static inline Color sunColor{0.75f, 0.72f, 0.68f, 1.0f};
+    static inline bool sunShadows = true;
+    static inline float shadowStrength = 0.6f;
+    static inline float shadowDistance = 28.0f;
+    static inline int shadowMapSize = 512;  // texels on a side
+    static inline bool fog = true;
+    static inline float fogStart = 30.0f;
+    static inline float fogEnd = 110.0f;
 
     static void Reset() {
         skybox.reset();
         ambientLight = Color(0.4f, 0.42f, 0.46f, 1.0f);
         sunDirection = Vector3(-0.32f, -0.77f, 0.56f);
         sunColor = Color(0.75f, 0.72f, 0.68f, 1.0f);
+        sunShadows = true;
+        shadowStrength = 0.6f;
+        shadowDistance = 28.0f;
+        shadowMapSize = 512;
+        fog = true;
+        fogStart = 30.0f;
+        fogEnd = 110.0f;
     }
 };
 
