@@ -16,10 +16,10 @@ namespace platform {
 
 struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
-    static inline Color ambientLight{0.4f, 0.42f, 0.46f, 1.0f};
+    static inline Color ambientLight{0.56f, 0.58f, 0.64f, 1.0f};
     // Where the sunlight travels.
     static inline Vector3 sunDirection{-0.32f, -0.77f, 0.56f};
-    static inline Color sunColor{0.75f, 0.72f, 0.68f, 1.0f};
+    static inline Color sunColor{0.6f, 0.58f, 0.52f, 1.0f};
     static inline bool sunShadows = true;
     static inline float shadowStrength = 0.6f;
     static inline float shadowDistance = 28.0f;
@@ -30,9 +30,9 @@ struct RenderSettings {
 
     static void Reset() {
         skybox.reset();
-        ambientLight = Color(0.4f, 0.42f, 0.46f, 1.0f);
+        ambientLight = Color(0.56f, 0.58f, 0.64f, 1.0f);
         sunDirection = Vector3(-0.32f, -0.77f, 0.56f);
-        sunColor = Color(0.75f, 0.72f, 0.68f, 1.0f);
+        sunColor = Color(0.6f, 0.58f, 0.52f, 1.0f);
         sunShadows = true;
         shadowStrength = 0.6f;
         shadowDistance = 28.0f;

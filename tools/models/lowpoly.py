@@ -26,9 +26,11 @@ def reset():
 
 
 def _finish(obj, color):
-    obj.data.vertex_colors.new(name="Col")
-    for loop_color in obj.data.vertex_colors["Col"].data:
-        loop_color.color = (*color[:3], 1.0)
+    # One colour per point: every piece is a single colour, and the exporter
+    # reads corner colours of joined pieces out of order.
+    layer = obj.data.color_attributes.new("Col", "BYTE_COLOR", "POINT")
+    for point in layer.data:
+        point.color_srgb = (*color[:3], 1.0)
     for poly in obj.data.polygons:
         poly.use_smooth = False
     return obj

@@ -5,20 +5,21 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import lowpoly as lp  # noqa: E402
 
-import bpy  # noqa: E402
 
 WHITE, BLACK = (0.97, 0.97, 0.97), (0.12, 0.12, 0.14)
 
 lp.reset()
-ball = lp.ball(0.5, (0, 0, 0), WHITE, detail=2)
-# Every third face of the twelve five-fold corners turns black, like a ball's patches.
+ball = lp.ball(0.5, (0, 0, 0), WHITE, detail=3)
+# The faces around the icosahedron's twelve corners (the first twelve points,
+# kept by the subdivision) turn black: a ball's pentagon patches.
 mesh = ball.data
-colors = mesh.vertex_colors["Col"].data
-corners = [v.co.normalized() for v in mesh.vertices[:12]]
+mesh.color_attributes.remove(mesh.color_attributes["Col"])
+colors = mesh.color_attributes.new("Col", "BYTE_COLOR", "CORNER").data
+for corner in colors:
+    corner.color_srgb = (*WHITE, 1.0)
 for poly in mesh.polygons:
-    centre = poly.center.normalized()
-    if max(centre.dot(c) for c in corners) > 0.95:
+    if min(poly.vertices) < 12:
         for li in poly.loop_indices:
-            colors[li].color = (*BLACK, 1.0)
+            colors[li].color_srgb = (*BLACK, 1.0)
 lp.node("Ball", [ball])
 lp.export("data/models/ball.glb")
