@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,6 +35,7 @@ struct ManagerState {
     std::vector<std::string> scenes;
     std::string first;
     std::vector<PendingLoad> pending;
+    std::optional<DataError> failure;  // the latest requested load that failed, until taken
     Event<Scene> loaded;
 };
 
@@ -88,6 +90,7 @@ void CreateSceneFor(PendingLoad& load) {
 
 void Fail(PendingLoad& load, const DataError& e) {
     Log::Error(std::string("scene load failed: ") + e.what());
+    State().failure = e;
     if (load.handle) Engine::Current().UnloadScene(load.handle);
     if (load.operation) load.operation->failed = true;
 }
@@ -267,6 +270,11 @@ void SceneManager::Install(Engine& engine) {
     engine.AddPhaseHook(Phase::EndFrame, 0, CarryOutPending);
 }
 
-void SceneManager::Reset() { State().pending.clear(); }
+std::optional<DataError> SceneManager::TakeFailedLoad() { return std::exchange(State().failure, std::nullopt); }
+
+void SceneManager::Reset() {
+    State().pending.clear();
+    State().failure.reset();
+}
 
 }  // namespace platform
