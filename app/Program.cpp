@@ -63,6 +63,9 @@ void PrepareData(const ProgramOptions& o) {
     } catch (const std::runtime_error& e) {
         throw BadInput(e.what());
     }
+    const std::string remoteConfig = platform::Settings::GetString("remoteConfig.file", "");
+    if (!remoteConfig.empty() && !std::filesystem::is_regular_file(remoteConfig))
+        throw BadInput("remoteConfig.file " + remoteConfig + ": not a file");
     if (!o.storePath.empty()) platform::Settings::Set("store.path", o.storePath);
     if (o.seed) {
         platform::Settings::Set("seed", *o.seed);
@@ -96,6 +99,11 @@ void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
     } catch (const platform::DataError& e) {
         throw BadInput(e.what());
     }
+}
+
+// A scene load the game asked for met bad data: the run cannot go on.
+void StopOnFailedLoad() {
+    if (auto failure = platform::SceneManager::TakeFailedLoad()) throw BadInput(failure->what());
 }
 
 // Who drives the pointer instead of the window or nobody: the built-in player or an
@@ -143,6 +151,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
         if (scripted && !limited && platform::Input::source()->finished()) break;
         if (byLevels && player->tally().finished() >= *o.levels) break;
         engine.Step(kHeadlessFrameTime);
+        StopOnFailedLoad();
         ++frame;
     }
     platform::Log::Transcript("run ended after " + std::to_string(frame) + " frames");
@@ -167,11 +176,15 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::WindowOptions window;
     window.screenshotPath = o.screenshotFile;
     window.screenshotAt = o.screenshotAt;
+    std::optional<platform::DataError> failedLoad;
     window.onFrame = [&] {
         if (driver) platform::Input::SetSource(std::move(driver));  // takes over from the window's pointer
         if (player && o.levels && player->tally().finished() >= *o.levels) engine.Quit();
+        if (!failedLoad) failedLoad = platform::SceneManager::TakeFailedLoad();
+        if (failedLoad) engine.Quit();
     };
     int status = platform::RunWindowed(engine, window);
+    if (failedLoad) throw BadInput(failedLoad->what());
     if (status == 2) return std::nullopt;
     return status;
 }

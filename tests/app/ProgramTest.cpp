@@ -1,8 +1,13 @@
 // The program's exit statuses and its reasons on standard error.
 #include "app/Program.h"
+#include "platform/core/Settings.h"
+#include "platform/scene/Assets.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,96 @@ TEST(Program, ExitStatusesAndReasons) {
         std::string err = testing::internal::GetCapturedStderr();
         std::string line = c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : "");
         EXPECT_EQ(status, c.status) << line << "\n" << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << line << "\n" << err;
+    }
+}
+
+namespace fs = std::filesystem;
+
+// Files for bad runs, in a fresh folder per test: whatever a case needs is made on request.
+class BadRun : public ::testing::Test {
+protected:
+    BadRun() {
+        std::string pattern = (fs::temp_directory_path() / "limbrush-badrun-XXXXXX").string();
+        dir_ = mkdtemp(pattern.data());
+    }
+    ~BadRun() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        FreshStart();
+    }
+    // What a new process would start from (runs in one test process share it).
+    static void FreshStart() {
+        platform::Settings::Reset();
+        platform::Assets::SetDataDir(LIMBRUSH_DATA_DIR);
+    }
+    std::string File(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    // The game's data with the main menu scene (loaded asynchronously from the splash) replaced.
+    std::string DataWithMainMenu(const std::string& name, const std::string& text) const {
+        const fs::path data = dir_ / name;
+        fs::create_directories(data / "scenes");
+        for (const auto& entry : fs::directory_iterator(LIMBRUSH_DATA_DIR))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(fs::path(LIMBRUSH_DATA_DIR) / "scenes"))
+            if (entry.path().filename() != "MainMenu.json")
+                fs::create_symlink(entry.path(), data / "scenes" / entry.path().filename());
+        std::ofstream(data / "scenes/MainMenu.json") << text;
+        return data.string();
+    }
+    std::string folder() const { return dir_.string(); }
+
+private:
+    fs::path dir_;
+};
+
+std::string Nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
+
+TEST_F(BadRun, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
+    const std::string shot = folder() + "/shot.png";
+    const Case cases[] = {
+        {{"--headless", "--seconds", "nan"}, 2, "--seconds"},
+        {{"--headless", "--seconds", "1e300"}, 2, "--seconds"},
+        {{"--headless", "--frames", "99999999999999999999"}, 2, "--frames"},
+        {{"--autoplay", "--headless", "--levels", "1e9"}, 2, "--levels"},
+        {{"--at", "3"}, 2, "--at"},
+        {{"--headless", "--screenshot", shot}, 2, "--screenshot"},
+        {{"--screenshot", "/no/such/folder/shot.png"}, 2, "/no/such/folder"},
+        {{"--headless", "--scene", ""}, 2, "--scene"},
+        {{"--headless", "--input", folder()}, 2, folder()},
+        {{"--headless", "--store", folder()}, 2, folder()},
+        {{"--headless", "--input", File("late.json", R"([{"t": 1e308, "action": "down", "x": 1, "y": 1}])")},
+         2,
+         "late.json: object \"[0]\": field \"t\""},
+        {{"--headless", "--settings", File("deep.json", R"({"a": )" + Nested(100000) + "}")}, 2, "deep.json"},
+        {{"--headless", "--data",
+          DataWithMainMenu("badfield", R"({"objects": [{"name": "Menu", "children": [{"name": "Panel", "layer": "x"}]}]})"),
+          "--seconds", "30"},
+         2,
+         "MainMenu.json: object \"Menu/Panel\": field \"layer\""},
+        {{"--headless", "--data", DataWithMainMenu("deep", R"({"objects": [{"name": "Menu", "transform": )" +
+                                                                Nested(50000) + "}]}"),
+          "--seconds", "30"},
+         2,
+         "MainMenu.json: nested deeper than"},
+        {{"--headless", "--frames", "3", "--settings",
+          File("remote.json", R"({"remoteConfig": {"file": ")" + folder() + R"("}})")},
+         2,
+         "remoteConfig.file " + folder()},
+    };
+    for (const Case& c : cases) {
+        FreshStart();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = RunLimbrush(c.args);
+        testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        std::string line;
+        for (const std::string& a : c.args) line += a.substr(0, 60) + " ";
+        EXPECT_EQ(status, c.status) << line << "\n" << err;
+        EXPECT_NE(err.find("limbrush: "), std::string::npos) << line << "\n" << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << line << "\n" << err;
     }
 }
