@@ -268,7 +268,10 @@ Event<Scene>& SceneManager::sceneLoaded() { return State().loaded; }
 void SceneManager::Install(Engine& engine) {
     Reset();
     engine.AddPhaseHook(Phase::EndFrame, 0, CarryOutPending);
+    engine.AddPhaseHook(Phase::Shutdown, 0, Reset);  // an unfinished build goes with its engine's objects
 }
+
+size_t SceneManager::pendingLoads() { return State().pending.size(); }
 
 std::optional<DataError> SceneManager::TakeFailedLoad() { return std::exchange(State().failure, std::nullopt); }
 

@@ -43,9 +43,10 @@ public:
     static Scene GetActiveScene();
     static Event<Scene>& sceneLoaded();
 
-    // Adds the end-of-frame hook that carries out pending loads.
+    // Adds the end-of-frame hook that carries out pending loads; the engine's end forgets them.
     static void Install(Engine& engine);
     static void Reset();  // forgets pending loads (a new engine)
+    static size_t pendingLoads();  // requested and not carried out or failed yet
 };
 
 }  // namespace platform
