@@ -189,6 +189,25 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     return status;
 }
 
+// The game itself: in the window, or headless.
+int Play(const ProgramOptions& o) {
+    if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
+    if (HasDisplay() || !o.screenshotFile.empty())
+        if (auto status = RunWindow(o)) return *status;
+    if (!o.screenshotFile.empty()) throw BadInput("--screenshot: no window could be opened");
+    // No window could be opened: play the demo headless instead of failing.
+    std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
+    return RunHeadless(o, kDemoSeconds);
+}
+
+// Progress that could not be saved is never lost quietly: exit status 3.
+int SaveProgress(int status) {
+    const std::string unsaved = platform::ProgressStore::Save();
+    if (unsaved.empty()) return status;
+    std::fprintf(stderr, "limbrush: PROGRESS NOT SAVED: %s\n", unsaved.c_str());
+    return status ? status : 3;
+}
+
 int Run(const ProgramOptions& o) {
     if (o.version) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
@@ -206,13 +225,7 @@ int Run(const ProgramOptions& o) {
         return 0;
     }
     platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
-    if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
-    if (HasDisplay() || !o.screenshotFile.empty())
-        if (auto status = RunWindow(o)) return *status;
-    if (!o.screenshotFile.empty()) throw BadInput("--screenshot: no window could be opened");
-    // No window could be opened: play the demo headless instead of failing.
-    std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
-    return RunHeadless(o, kDemoSeconds);
+    return SaveProgress(Play(o));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The program's exit statuses and its reasons on standard error.
 #include "app/Program.h"
 #include "platform/core/Settings.h"
+#include "platform/device/ProgressStore.h"
+#include "platform/device/SqliteStore.h"
 #include "platform/scene/Assets.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,15 @@ int RunLimbrush(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     return game::RunProgram(int(argv.size()), argv.data());
+}
+
+// Runs the program with its transcript out of the way; returns the status and standard error.
+std::pair<int, std::string> RunQuietly(std::vector<std::string> args) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = RunLimbrush(std::move(args));
+    testing::internal::GetCapturedStdout();
+    return {status, testing::internal::GetCapturedStderr()};
 }
 
 const std::string kBadData = std::string(LIMBRUSH_SOURCE_DIR) + "/tests/fixtures/app/bad";
@@ -68,6 +80,7 @@ protected:
     static void FreshStart() {
         platform::Settings::Reset();
         platform::Assets::SetDataDir(LIMBRUSH_DATA_DIR);
+        platform::ProgressStore::Install(nullptr);
     }
     std::string File(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
@@ -127,17 +140,31 @@ TEST_F(BadRun, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
     };
     for (const Case& c : cases) {
         FreshStart();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = RunLimbrush(c.args);
-        testing::internal::GetCapturedStdout();
-        const std::string err = testing::internal::GetCapturedStderr();
+        const auto [status, err] = RunQuietly(c.args);
         std::string line;
         for (const std::string& a : c.args) line += a.substr(0, 60) + " ";
         EXPECT_EQ(status, c.status) << line << "\n" << err;
         EXPECT_NE(err.find("limbrush: "), std::string::npos) << line << "\n" << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << line << "\n" << err;
     }
+}
+
+// Another process holds the store's write lock for the whole run: the run must not end as if
+// its progress were saved.
+TEST_F(BadRun, ProgressThatCannotBeSavedIsSaidAndTheRunFails) {
+    const std::string store = folder() + "/progress.db";
+    platform::SqliteStore{store}.SetInt("Spins", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto [status, err] = RunQuietly({"--headless", "--frames", "3", "--store", store});
+    EXPECT_EQ(status, 3) << err;
+    EXPECT_NE(err.find("limbrush: PROGRESS NOT SAVED: "), std::string::npos) << err;
+    EXPECT_NE(err.find(store), std::string::npos) << err;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    FreshStart();
+    EXPECT_EQ(RunQuietly({"--headless", "--frames", "3", "--store", store}).first, 0);  // free again: saved
 }
 
 }  // namespace
