@@ -11,6 +11,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/device/DateTime.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/device/StoreCommand.h"
 #include "platform/input/Input.h"
@@ -39,6 +40,8 @@ constexpr double kDemoSeconds = 5.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
 // With --levels and no time limit, the built-in player gives up after this much game time per level.
 constexpr double kAutoplaySecondsPerLevel = 180.0;
+// Where the game clock of a headless run starts without --clock, so a seed gives the same run.
+const platform::DateTime kHeadlessClockStart(2026, 1, 1, 12, 0, 0);
 
 // Bad input or bad data: exit status 2.
 struct BadInput : std::runtime_error {
@@ -132,6 +135,7 @@ void PrintSummary(const AutoPlayer& player, double realSeconds) {
 
 int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     platform::Log::SetTranscript(true);
+    platform::DateTime::SetGameClock(o.clock.value_or(kHeadlessClockStart));
     platform::Engine engine;
     StartEngine(engine, o);
     const AutoPlayer* player = nullptr;
@@ -167,6 +171,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
 std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::Engine engine;
     platform::Log::SetTranscript(true);  // what happens in the game, on the terminal too
+    platform::DateTime::SetGameClock(o.clock);
     StartEngine(engine, o);
     platform::AudioSystem::OpenDevice();
     const AutoPlayer* player = nullptr;

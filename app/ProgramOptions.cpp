@@ -54,6 +54,13 @@ const CLI::Validator kWritableFile(
     },
     "FILE");
 
+const CLI::Validator kDateTime(
+    [](std::string& text) {
+        return platform::DateTime::ParseIso(text) ? std::string()
+                                                  : "expected a date-time such as 2026-12-25T10:00:00, not \"" + text + "\"";
+    },
+    "DATETIME");
+
 const CLI::Validator kNotEmpty([](std::string& text) { return text.empty() ? "expected a name" : std::string(); },
                                "NAME");
 
@@ -73,6 +80,10 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_option("--frames", o.frames, "stop after this many frames (headless)")->check(Count(kMaxFrames));
     app.add_option("--scene", o.scene, "start this scene instead of the build's first scene")->check(kNotEmpty);
     app.add_option("--seed", o.seed, "seed of the random source (reproducible runs)");
+    app.add_option_function<std::string>(
+           "--clock", [&o](const std::string& text) { o.clock = platform::DateTime::ParseIso(text); },
+           "the game clock starts at this date-time and follows the game (headless runs: a fixed one)")
+        ->check(kDateTime);
     app.add_option("--settings", o.settingsFile, "settings file merged over data/settings.json")
         ->check(CLI::ExistingFile);
     app.add_option("--log", o.logFile, "write the run log (JSON lines) to this file")->check(kWritableFile);

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the `limbrush` program.
+#include "platform/device/DateTime.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ struct ProgramOptions {
     std::optional<long> frames;
     std::string scene;
     std::optional<unsigned> seed;
+    std::optional<platform::DateTime> clock;  // the game clock's start (headless runs have a fixed one)
     std::string settingsFile;
     std::string logFile;
     std::string dataDir;

@@ -1,6 +1,8 @@
 // The program's exit statuses and its reasons on standard error.
 #include "app/Program.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/device/DateTime.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/device/SqliteStore.h"
 #include "platform/scene/Assets.h"
@@ -64,14 +66,14 @@ TEST(Program, ExitStatusesAndReasons) {
 
 namespace fs = std::filesystem;
 
-// Files for bad runs, in a fresh folder per test: whatever a case needs is made on request.
-class BadRun : public ::testing::Test {
+// Files for runs, in a fresh folder per test: whatever a case needs is made on request.
+class RunFiles : public ::testing::Test {
 protected:
-    BadRun() {
+    RunFiles() {
         std::string pattern = (fs::temp_directory_path() / "limbrush-badrun-XXXXXX").string();
         dir_ = mkdtemp(pattern.data());
     }
-    ~BadRun() override {
+    ~RunFiles() override {
         std::error_code ec;
         fs::remove_all(dir_, ec);
         FreshStart();
@@ -81,6 +83,8 @@ protected:
         platform::Settings::Reset();
         platform::Assets::SetDataDir(LIMBRUSH_DATA_DIR);
         platform::ProgressStore::Install(nullptr);
+        platform::Log::CloseFile();
+        platform::DateTime::SetGameClock(std::nullopt);
     }
     std::string File(const std::string& name, const std::string& text) const {
         std::ofstream(dir_ / name) << text;
@@ -106,7 +110,7 @@ private:
 
 std::string Nested(int levels) { return std::string(size_t(levels), '[') + std::string(size_t(levels), ']'); }
 
-TEST_F(BadRun, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
+TEST_F(RunFiles, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
     const std::string shot = folder() + "/shot.png";
     const Case cases[] = {
         {{"--headless", "--seconds", "nan"}, 2, "--seconds"},
@@ -117,6 +121,7 @@ TEST_F(BadRun, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
         {{"--headless", "--screenshot", shot}, 2, "--screenshot"},
         {{"--screenshot", "/no/such/folder/shot.png"}, 2, "/no/such/folder"},
         {{"--headless", "--scene", ""}, 2, "--scene"},
+        {{"--headless", "--clock", "2026-13-01T10:00:00"}, 2, "--clock"},
         {{"--headless", "--input", folder()}, 2, folder()},
         {{"--headless", "--store", folder()}, 2, folder()},
         {{"--headless", "--input", File("late.json", R"([{"t": 1e308, "action": "down", "x": 1, "y": 1}])")},
@@ -149,9 +154,40 @@ TEST_F(BadRun, BadArgumentsAndBadDataExitTwoNamingTheOptionOrFile) {
     }
 }
 
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The game clock of a headless run starts at a fixed date-time (or --clock's) and follows the
+// game, so one seed gives the same run log byte for byte.
+TEST_F(RunFiles, OneSeedGivesByteIdenticalRunLogs) {
+    const struct {
+        std::vector<std::string> clock;
+        std::string fetchTime;  // the remote configuration's fetch, in the first second
+    } cases[] = {
+        {{}, "last fetch time 1/1/2026 12:00:00 PM"},
+        {{"--clock", "2026-12-25T10:00:00"}, "last fetch time 12/25/2026 10:00:00 AM"},
+    };
+    for (const auto& c : cases) {
+        std::string logs[2];
+        for (int run = 0; run < 2; ++run) {
+            FreshStart();
+            const std::string name = folder() + "/" + std::to_string(c.clock.size()) + "-" + std::to_string(run);
+            std::vector<std::string> args = {"--headless", "--autoplay", "--levels", "2", "--seed", "7",
+                                              "--store", name + ".db", "--log", name + ".jsonl"};
+            args.insert(args.end(), c.clock.begin(), c.clock.end());
+            ASSERT_EQ(RunQuietly(args).first, 0);
+            logs[run] = Read(name + ".jsonl");
+        }
+        EXPECT_EQ(logs[0], logs[1]);
+        EXPECT_NE(logs[0].find(c.fetchTime), std::string::npos) << c.fetchTime;
+    }
+}
+
 // Another process holds the store's write lock for the whole run: the run must not end as if
 // its progress were saved.
-TEST_F(BadRun, ProgressThatCannotBeSavedIsSaidAndTheRunFails) {
+TEST_F(RunFiles, ProgressThatCannotBeSavedIsSaidAndTheRunFails) {
     const std::string store = folder() + "/progress.db";
     platform::SqliteStore{store}.SetInt("Spins", 1);
     sqlite3* other = nullptr;
