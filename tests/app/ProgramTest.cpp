@@ -1,4 +1,4 @@
-// The program's exit statuses and its reasons on standard error.
+// The program's exit statuses and its reasons on standard error, and what one seed gives.
 #include "app/Program.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
