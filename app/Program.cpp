@@ -206,6 +206,18 @@ int Play(const ProgramOptions& o) {
 }
 
 // Progress that could not be saved is never lost quietly: exit status 3.
+// The player's own save, or the one named; a demo of the built-in player with no store
+// named plays on a throwaway store in memory, so it never changes the player's progress.
+void OpenStore(const ProgramOptions& o) {
+    const bool named = !o.storePath.empty() || !platform::Settings::GetString("store.path", "").empty();
+    if (o.autoplay && !named) {
+        platform::ProgressStore::Install(nullptr);
+        platform::Log::Dev("autoplay: playing on a throwaway store (name one with --store to keep the progress)");
+        return;
+    }
+    platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
+}
+
 int SaveProgress(int status) {
     const std::string unsaved = platform::ProgressStore::Save();
     if (unsaved.empty()) return status;
@@ -214,6 +226,8 @@ int SaveProgress(int status) {
 }
 
 int Run(const ProgramOptions& o) {
+    // Development lines go to the run log; on the terminal only when asked for.
+    platform::Log::SetQuiet(!o.verbose);
     if (o.version) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
         return 0;
@@ -232,7 +246,7 @@ int Run(const ProgramOptions& o) {
         std::printf("data ok\n");
         return 0;
     }
-    platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
+    OpenStore(o);
     return SaveProgress(Play(o));
 }
 

@@ -100,6 +100,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(Count(kMaxLevels));
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
+    app.add_flag("--verbose", o.verbose, "development lines on standard error too (they always go to the run log)");
     app.add_flag("--version", o.version, "print the version and exit");
     auto* store = app.add_subcommand("store", "look at or edit the progress store: dump | get KEY | set KEY VALUE | reset");
     store->add_option("args", o.storeArgs, "the store command and its arguments");

@@ -26,6 +26,7 @@ struct ProgramOptions {
     bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
     std::optional<int> levels;   // the built-in player stops after this many levels
     bool checkData = false;
+    bool verbose = false;  // development lines on standard error too
     bool version = false;
     std::vector<std::string> storeArgs;  // `limbrush store ...`
     bool storeCommand = false;

@@ -204,3 +204,27 @@ TEST_F(RunFiles, ProgressThatCannotBeSavedIsSaidAndTheRunFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// A demo of the built-in player never touches the player's own save; with a store named it plays on it.
+TEST_F(RunFiles, AutoplayWithNoStoreNamedPlaysOnAThrowawayStore) {
+    const std::string home = folder() + "/home";
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string saved = before ? before : "";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const auto [status, err] = RunQuietly({"--headless", "--autoplay", "--levels", "1", "--seed", "7"});
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_FALSE(fs::exists(home + "/limbrush/progress.db"));
+    EXPECT_EQ(err.find("autoplay: playing on a throwaway store"), std::string::npos) << "development lines stay off the terminal";
+
+    const std::string named = folder() + "/named.db";
+    EXPECT_EQ(RunQuietly({"--headless", "--autoplay", "--levels", "1", "--seed", "7", "--store", named}).first, 0);
+    EXPECT_NE(platform::SqliteStore(named).Find("Level"), nullptr);
+    if (before)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
