@@ -228,3 +228,32 @@ TEST_F(RunFiles, AutoplayWithNoStoreNamedPlaysOnAThrowawayStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed recording (made with --record) wins level 1 replayed through the program alone.
+TEST_F(RunFiles, TheRecordedTimelineWinsLevelOneFromAFreshStore) {
+    const std::string store = folder() + "/fresh.db";
+    const auto [status, err] =
+        RunQuietly({"--headless", "--store", store, "--input", LIMBRUSH_DATA_DIR "/input/level1.json"});
+    EXPECT_EQ(status, 0) << err;
+    platform::SqliteStore saved(store);
+    ASSERT_NE(saved.Find("Level"), nullptr) << "the win was claimed";
+    EXPECT_EQ(std::get<int32_t>(*saved.Find("Level")), 1);
+    EXPECT_EQ(std::get<int32_t>(*saved.Find("Money")), 100);
+}
+
+// A run recorded with --record replays to the same timeline.
+TEST_F(RunFiles, ARecordedRunReplaysToTheSameTimeline) {
+    const std::string first = folder() + "/first.json", second = folder() + "/second.json";
+    ASSERT_EQ(RunQuietly({"--headless", "--autoplay", "--levels", "1", "--record", first}).first, 0);
+    ASSERT_EQ(RunQuietly({"--headless", "--store", folder() + "/r.db", "--input", first, "--record", second}).first, 0);
+    auto text = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_GT(text(first).size(), 100u);
+    EXPECT_EQ(text(first), text(second));
+}
+
+}  // namespace
