@@ -257,3 +257,28 @@ TEST_F(RunFiles, ARecordedRunReplaysToTheSameTimeline) {
 }
 
 }  // namespace
+
+namespace {
+
+// A broken template is named once, however many scenes place it.
+TEST_F(RunFiles, ABrokenTemplateIsReportedOnce) {
+    const fs::path data = folder() + "/data";
+    const fs::path real = LIMBRUSH_DATA_DIR;
+    auto linkAllBut = [](const fs::path& from, const fs::path& to, const std::string& except) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != except) fs::create_symlink(entry.path(), to / entry.path().filename());
+    };
+    linkAllBut(real, data, "prefabs");
+    linkAllBut(real / "prefabs", data / "prefabs", "levels");
+    linkAllBut(real / "prefabs/levels", data / "prefabs/levels", "Level1.json");
+    std::ofstream(data / "prefabs/levels/Level1.json") << "{\n  \"name\": \"Level1\",\n";
+    const auto [status, err] = RunQuietly({"--check-data", "--data", data.string()});
+    EXPECT_EQ(status, 2);
+    size_t lines = 0;
+    for (size_t at = err.find("Level1.json"); at != std::string::npos; at = err.find("Level1.json", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_NE(err.find("malformed JSON at line 3"), std::string::npos) << err;
+}
+
+}  // namespace
