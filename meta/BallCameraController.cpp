@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
+#include "platform/tween/Tweens.h"
 #include "meta/WiggleEffect.h"
 #include "shell/Shown.h"
 
@@ -75,6 +76,39 @@ platform::Sequence BallCameraController::Refocus() {
     OnCameraFocus.Invoke();
     co_await platform::WaitForSecondsRealtime(kFocusOffsetDelay);
     offset = focusOffSet;
+}
+
+void BallCameraController::PlayBowlingCutScene(platform::Ref<platform::Transform> bowlingPinsPov,
+                                               platform::Ref<platform::Transform> logoPov,
+                                               platform::Ref<platform::Transform> playerPov,
+                                               std::function<void()> onComplete) {
+    StartCoroutine(BowlingCutScene(bowlingPinsPov, logoPov, playerPov, std::move(onComplete)));
+}
+
+// The components of `objsToTurnOff` stay off after it: the bowling game turns them on.
+platform::Sequence BallCameraController::BowlingCutScene(platform::Ref<platform::Transform> pins,
+                                                         platform::Ref<platform::Transform> logo,
+                                                         platform::Ref<platform::Transform> player,
+                                                         std::function<void()> onComplete) {
+    SetEnabled(objsToTurnOff, false);
+    platform::Transform& t = transform();
+    if (pins) t.SetPositionAndRotation(pins->position(), pins->rotation());
+    co_await platform::WaitForSecondsRealtime(kPinsHold);
+    OnPinsInView.Invoke();
+    co_await platform::WaitForSecondsRealtime(kPinsShown);
+    if (logo) {
+        t.SetRotation(logo->rotation());
+        platform::Tween toLogo = platform::Tweens::Move(t, logo->position(), kToLogo);
+        toLogo.SetEase(platform::Ease::OutSine);
+        co_await toLogo;
+    }
+    if (player) {
+        platform::Tweens::Rotate(t, player->eulerAngles(), kTurnToPlayer).SetEase(platform::Ease::Linear);
+        platform::Tween toPlayer = platform::Tweens::Move(t, player->position(), kToPlayer);
+        toPlayer.SetEase(platform::Ease::Linear);
+        co_await toPlayer;
+    }
+    if (onComplete) onComplete();
 }
 
 platform::Transform* BallCameraController::RestingView() const {

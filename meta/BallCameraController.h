@@ -6,7 +6,9 @@
 // camera's own trigger volume stops it; a stopped camera eases to its game's resting
 // view and, with `useFocusOnTarget`, refocuses on the ball `delay` seconds later
 // (real time). While `useWiggle` is set it shakes. `ResetCamera` gives the camera
-// back to the other camera components.
+// back to the other camera components. `PlayBowlingCutScene` is the scripted tour of
+// the bowling lane: the pins (raising `OnPinsInView` for their animation), the logo,
+// then down to the player's view.
 #include "meta/MetaTypes.h"
 #include "meta/Wiggle.h"
 #include "platform/math/Vector3.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/Sequence.h"
 #include "shell/ComponentSingleton.h"
 
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -21,6 +24,8 @@ namespace game {
 class BallCameraController : public ComponentSingleton<BallCameraController> {
 public:
     static constexpr float kFocusOffsetDelay = 6.0f;
+    static constexpr float kPinsHold = 1.5f, kPinsShown = 2.0f;
+    static constexpr float kToLogo = 1.0f, kTurnToPlayer = 1.0f, kToPlayer = 2.0f;
 
     platform::Ref<platform::Transform> target;
     float smoothSpeed = 0.125f;
@@ -43,6 +48,8 @@ public:
     platform::Ref<platform::GameObject> cameraWrapParticles;
     bool shouldLookAtBall = false;
     platform::Event<> OnCameraFocus;
+    // The bowling cut-scene holds on the pins: their animation plays now.
+    platform::Event<> OnPinsInView;
     bool useFollowTarget = false;
     bool useRotateAround = false;
     platform::Vector3 fb_lastCamPos;
@@ -64,6 +71,8 @@ public:
     void SetCanMove(bool state);
     void ResetCamera();
     void SetWarpParticleState(bool state);
+    void PlayBowlingCutScene(platform::Ref<platform::Transform> bowlingPinsPov, platform::Ref<platform::Transform> logoPov,
+                             platform::Ref<platform::Transform> playerPov, std::function<void()> onComplete);
 
     // A refocus is scheduled and has not happened yet.
     bool RefocusPending() const { return refocusPending_; }
@@ -74,6 +83,8 @@ private:
     void EaseToRest(float dt);
     void Follow(float dt);
     platform::Sequence Refocus();
+    platform::Sequence BowlingCutScene(platform::Ref<platform::Transform> pins, platform::Ref<platform::Transform> logo,
+                                       platform::Ref<platform::Transform> player, std::function<void()> onComplete);
     static void SetEnabled(const std::vector<platform::Ref<platform::MonoBehaviour>>& list, bool on);
 
     bool refocusPending_ = false;

@@ -59,8 +59,12 @@ void MetaHandler::Start() {
     if (restartBtn) restartBtn->onClick.AddListener([self] {
         if (self) self->ReStartScene();
     });
-    if (platform::GameObject* player = platform::GameObject::FindWithTag("Player"))
-        playerAnimator = player->GetComponent<platform::Animator>();
+    // The kicking foot carries the tag too: the character is the tagged object with the animator.
+    for (platform::GameObject* tagged : platform::GameObject::FindGameObjectsWithTag("Player"))
+        if (auto* animator = tagged->GetComponent<platform::Animator>()) {
+            playerAnimator = animator;
+            break;
+        }
     if (playerAnimator) playerAnimator->applyRootMotion = false;
     if (speedoMeter) speedoMeter->onClick.AddListener([self] {
         if (self) self->PressMeterButton();

@@ -21,7 +21,10 @@ int MetaManager::AnimationSet(MetaGameType type) {
 
 void MetaManager::OnEnable() {
     PerformInitialSetup();
-    if (BallPhysics* ball = BallPhysics::Instance()) ballToken_ = ball->OnBallHit.Add(this, &MetaManager::OnBallHitGoal);
+    if (BallPhysics* ball = BallPhysics::Instance()) {
+        ball->OnBallHit.Remove(ballToken_);  // once, however often the manager is shown again
+        ballToken_ = ball->OnBallHit.Add(this, &MetaManager::OnBallHitGoal);
+    }
     freezeToken_ = CharacterAnimationTrigger::OnFreezeAction.Add([this] {
         if (BallPhysics::Instance()) TurnOnSpeedoMeterPanel();
     }, this);

@@ -1,9 +1,13 @@
 // The ball camera at its dead zones: a stop eases it to the game's resting view, and a
-// camera that refocuses does so once, whatever number of dead zones it met meanwhile.
+// camera that refocuses does so once, whatever number of dead zones it met meanwhile; the
+// bowling cut-scene's tour.
 #include "meta/BallCameraController.h"
+#include "meta/WiggleEffect.h"
 #include "tests/meta/MetaTestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace game;
 using namespace game::test;
@@ -75,4 +79,36 @@ TEST_F(BallCameraWorld, ARefocusComesOnceAfterItsDelayHoweverManyDeadZonesWereMe
     Run(7.0f);
     EXPECT_EQ(focuses, 1) << "the dead zones met while one refocus was due add none";
     EXPECT_EQ(camera.offset, camera.focusOffSet);
+}
+
+TEST_F(BallCameraWorld, TheBowlingCutSceneToursPinsAndLogoAndEndsOnThePlayersView) {
+    BallCameraController& camera = Camera();
+    platform::GameObject* hud = platform::GameObject::Create("Hud");
+    auto* hudPart = hud->AddComponent<WiggleEffect>();  // a component the tour turns off
+    camera.objsToTurnOff = {hudPart};
+    Frames(1);
+    platform::Transform& pins = Point("PinsView", Vector3(0.0f, 2.0f, 18.0f));
+    platform::Transform& logo = Point("LogoView", Vector3(0.0f, 6.0f, 10.0f));
+    platform::Transform& player = Point("PlayerView", Vector3(0.0f, 2.0f, -4.0f));
+    player.SetEulerAngles(Vector3(10.0f, 0.0f, 0.0f));
+    int pinsShown = 0, ends = 0;
+    camera.OnPinsInView.Add([&pinsShown] { ++pinsShown; });
+    camera.PlayBowlingCutScene(&pins, &logo, &player, [&ends] { ++ends; });
+    Frames(1);
+    EXPECT_EQ(camera.transform().position(), pins.position()) << "it starts on the pins";
+    EXPECT_FALSE(hudPart->enabled());
+    Run(1.6f);
+    EXPECT_EQ(pinsShown, 1);
+    float nearestLogo = 1e9f;
+    int framesToEnd = 0;
+    for (int frame = 0; frame < 360 && ends == 0; ++frame, ++framesToEnd) {
+        Frames(1);
+        nearestLogo = std::min(nearestLogo, Vector3::Distance(camera.transform().position(), logo.position()));
+    }
+    EXPECT_LT(nearestLogo, 0.05f) << "it passes the logo's view";
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(framesToEnd / 60.0f, 6.5f - 1.6f, 0.1f) << "2 + 1 + 2 seconds after the pins' 1.5";
+    EXPECT_LT(Vector3::Distance(camera.transform().position(), player.position()), 0.01f);
+    EXPECT_LT(platform::Quaternion::Angle(camera.transform().rotation(), player.rotation()), 0.5f);
+    EXPECT_FALSE(hudPart->enabled()) << "the bowling game turns them on again";
 }
