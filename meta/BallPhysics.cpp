@@ -26,8 +26,6 @@ void ClearCameraLookAt() {
 
 }  // namespace
 
-void BallPhysics::Awake() { IBall<BallPhysics>::Awake(); }
-
 void BallPhysics::OnEnable() {
     freezeToken_ = CharacterAnimationTrigger::OnFreezeAction.Add([this] { OnFreezeAction(); }, this);
 }

@@ -56,7 +56,6 @@ public:
     std::vector<IKType> actionIks;
     int triggersRequiredToPerformAction = 0;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

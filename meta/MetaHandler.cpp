@@ -37,6 +37,9 @@ void PlayClip(SoundManager::Clip SoundManager::*clip) {
 
 VibrationsManager* Vibrations() { return VibrationsManager::instance.get(); }
 
+// The meta-game controllers read an absent "MetaLevel" as meta level 0.
+int StoredMetaLevel() { return keys::MetaLevel.GetOr(keys::MetaLevelDefaultMiniGames); }
+
 void DestroyCollapsibleBanner() {
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
 }
@@ -72,7 +75,7 @@ void MetaHandler::Start() {
     ball = platform::FindObjectOfType<BallPhysics>();
     LevelReports::Send(ReportMode(), LevelReports::Status::Start, ReportNumber());
     platform::Log::Transcript(fmt::format("football start: {}", ReportNumber()));
-    Show(backButton, keys::MetaLevel.Get() != keys::MetaLevelNone);
+    Show(backButton, StoredMetaLevel() != keys::MetaLevelNone);
     HandleBallActions();
 }
 
@@ -170,13 +173,13 @@ void MetaHandler::Ball_OnBallHit(bool goal) {
 // ---- the end panels ----
 
 PlayMode MetaHandler::ReportMode() {
-    if (keys::MetaLevel.Get() != keys::MetaLevelNone) return PlayMode::Meta;
+    if (StoredMetaLevel() != keys::MetaLevelNone) return PlayMode::Meta;
     return keys::LoadMisson.Get() == 1 ? PlayMode::SpecialMission : PlayMode::Normal;
 }
 
 int MetaHandler::ReportNumber() {
     switch (ReportMode()) {
-        case PlayMode::Meta: return keys::MetaLevel.Get() + 1;
+        case PlayMode::Meta: return StoredMetaLevel() + 1;
         case PlayMode::SpecialMission: return keys::SpeicalLevelIndex.Get() + 1;
         default: return keys::Level.Get() + 1;
     }
@@ -204,7 +207,7 @@ void MetaHandler::LevelFail() {
 // A won special mission moves on to the next mission (the normal level stays); a won
 // or skipped meta level ends; otherwise the normal level moves on.
 void MetaHandler::RecordProgress(bool won) {
-    if (keys::MetaLevel.Get() != keys::MetaLevelNone) {
+    if (StoredMetaLevel() != keys::MetaLevelNone) {
         keys::MetaLevel.Set(keys::MetaLevelNone);
     } else if (won && keys::LoadMisson.Get() == 1) {
         keys::LoadMisson.Set(0);
