@@ -79,6 +79,10 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
           {"Bar/-1", "name", "segment name \"-1\" is not a segment number 0 to 4"},
           {"Bare/Needle", "", "no multiplier segments (2D colliders) beside the needle"}}},
         {"follow_rig.json", {{"Low", "height", "-2 is below what the rig follows"}}},
+        {"balls.json",
+         {{"NoMisses", "leftTargetPos", "the ball has no point to aim at here"},
+          {"NoMisses", "rightTargetPos", "the ball has no point to aim at here"},
+          {"GolfBall", "averageShotPoint", "the ball has no point to aim at here"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();
     ASSERT_TRUE(rig);
