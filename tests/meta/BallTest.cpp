@@ -168,3 +168,16 @@ TEST_F(BallWorld, AGoalAimedShotThatMeetsNoGoalIsReportedAsAMissOnce) {
     EXPECT_EQ(goals, 0);
     EXPECT_EQ(misses, 1);
 }
+
+TEST_F(BallWorld, ThePresentBallOfAListIsItsLastPresentEntry) {
+    BallPhysics& first = Football();
+    BallPhysics& second = Football();
+    BallPhysics& third = Football();
+    EXPECT_EQ(BallPhysics::Instance(), &first) << "the first ball is the registered one";
+    using List = std::vector<platform::Ref<BallPhysics>>;
+    EXPECT_EQ(BallPhysics::GetNotNullInstance(List{&first, &second, &third}), &third);
+    platform::Destroy(&third.gameObject());
+    EXPECT_EQ(BallPhysics::GetNotNullInstance(List{nullptr, &second, &third}), &second);
+    EXPECT_EQ(BallPhysics::GetNotNullInstance(List{}), nullptr);
+    EXPECT_EQ(BallPhysics::GetNotNullInstance(List{nullptr, &third}), nullptr);
+}
