@@ -173,8 +173,10 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         if (platform::Button* skip = ButtonOf(game.skipLevel)) return {skip, true};  // the skip is a video
         return {ButtonOf(game.retryLevel)};
     }
-    // The bonus level offer is taken (through its video when one comes).
-    if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Play"), true};
+    // The bonus level offer is taken through its video; closed when no video comes.
+    if (Shown(game.BonusLevelPanel))
+        return videoRefused_ ? Choice{NamedButton(*game.BonusLevelPanel, "Close")}
+                             : Choice{NamedButton(*game.BonusLevelPanel, "Play"), true};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
     return {};
 }
