@@ -1,0 +1,136 @@
+// Fights on the real main scene and its fight levels: the hit rules of an opponent with
+// and without health (Fight2's brute, Fight1's thug, Fight4's suit lady), the gender read
+// from an opponent's child names, a late player whose character the opponent's blow
+// knocks down (the level fails, and a retry with the built-in player wins it).
+#include "app/AutoPlayer.h"
+#include "combat/FighterControl.h"
+#include "combat/FighterWeapon.h"
+#include "combat/HealthController.h"
+#include "tests/core/LevelPlayFixture.h"
+
+#include "character/IkTargetMove.h"
+#include "platform/physics/Collider.h"
+
+namespace game::test {
+namespace {
+
+constexpr int kFight1 = 4;  // catalogue indexes of the fight levels
+constexpr int kFight2 = 6;
+constexpr int kFight4 = 10;
+
+class FightTest : public LevelPlayFixture {
+protected:
+    IKControll& LoadFight(int index) {
+        SetStore(keys::Level, index);
+        IKControll& game = LoadMainMenu();
+        Frames(2);
+        return game;
+    }
+    static FighterControl& Opponent() {
+        auto* fighter = platform::FindObjectOfType<FighterControl>();
+        EXPECT_NE(fighter, nullptr);
+        return *fighter;
+    }
+    // The character's fist touches the opponent.
+    static void Hit(IKControll& game, FighterControl& fighter) {
+        platform::GameObject& fist = game.bonesIks[size_t(IKType::rightHand)]->gameObject();
+        fighter.CheckTargetComplete(fighter.transform().position(), fist);
+    }
+    static bool KnockedOut(const FighterControl& fighter) {
+        return fighter.GetComponent<platform::Collider>()->isTrigger();
+    }
+};
+
+TEST_F(FightTest, AHundredHealthOpponentSurvivesThreeHitsAndTheFourthWins) {
+    IKControll& game = LoadFight(kFight2);
+    FighterControl& brute = Opponent();
+    HealthController& health = *brute.healthController;
+    for (int exchange = 0; exchange < 4; ++exchange) {
+        Hit(game, brute);
+        Hit(game, brute);  // a second contact in the same exchange does nothing
+        EXPECT_FLOAT_EQ(health.Health, 75.0f - 25.0f * float(exchange)) << exchange;
+        EXPECT_EQ(KnockedOut(brute), exchange == 3) << exchange;
+        EXPECT_FLOAT_EQ(health.HealthFill->fillAmount(), health.Health / 100.0f);
+        if (exchange < 3) {
+            brute.CheckFightEnd();
+            EXPECT_EQ(brute.attackIndex, exchange + 1);
+            EXPECT_EQ(game.levelManager->taskIndex, exchange + 1);
+            EXPECT_FALSE(brute.dead);
+        }
+    }
+    Run(2.5f);
+    EXPECT_TRUE(game.LevelCompletePanal->activeSelf());
+}
+
+TEST_F(FightTest, AOneHitOpponentRightAfterABatBlowStands) {
+    IKControll& game = LoadFight(kFight1);
+    FighterControl& thug = Opponent();
+    FighterWeapon::batCollided = true;
+    Hit(game, thug);
+    EXPECT_FALSE(KnockedOut(thug));
+    EXPECT_FALSE(thug.dead);
+    FighterWeapon::batCollided = false;
+    Hit(game, thug);
+    EXPECT_TRUE(KnockedOut(thug));
+    EXPECT_EQ(game.levelManager->taskIndex, 1);  // the exchange ended: the next task
+}
+
+TEST_F(FightTest, AContinueOnDeathOpponentFallsAndTheLevelGoesOn) {
+    IKControll& game = LoadFight(kFight4);
+    FighterControl& lady = Opponent();
+    Hit(game, lady);
+    lady.CheckFightEnd();
+    Hit(game, lady);
+    EXPECT_TRUE(KnockedOut(lady));
+    EXPECT_EQ(game.levelManager->taskIndex, 2);  // the bag to punch after the fight
+    Run(3.0f);
+    EXPECT_FALSE(game.LevelCompletePanal->activeSelf());
+}
+
+TEST_F(FightTest, TheGenderComesFromTheShownChildNamesInAnyCase) {
+    LoadFight(kFight1);
+    FighterControl& fighter = Opponent();
+    platform::GameObject& look = fighter.transform().GetChild(1)->gameObject();
+    const struct {
+        const char* name;
+        bool shown;
+        CharacterGenderType expected;
+    } cases[] = {{"Thug", true, CharacterGenderType::Male},
+                 {"GRANNY", true, CharacterGenderType::Female},
+                 {"the suit LADY look", true, CharacterGenderType::Female},
+                 {"Granny", false, CharacterGenderType::Male}};
+    for (const auto& c : cases) {
+        look.name = c.name;
+        look.SetActive(c.shown);
+        fighter.CheckCharacterGender();
+        EXPECT_EQ(fighter.genderType, c.expected) << c.name;
+    }
+}
+
+TEST_F(FightTest, TheGenderIsDecidedTwoSecondsAfterTheOpponentWakes) {
+    LoadFight(kFight4);
+    FighterControl& lady = Opponent();
+    EXPECT_EQ(lady.genderType, CharacterGenderType::Male);
+    Run(2.1f);
+    EXPECT_EQ(lady.genderType, CharacterGenderType::Female);
+}
+
+// A player who never drags: the opponent's blow lands, the character goes down as a
+// ragdoll and the level fails a second later; a retry played in time wins it.
+TEST_F(FightTest, ALatePlayerIsKnockedDownAndTheRetryWins) {
+    IKControll& game = LoadFight(kFight1);
+    Tap(*platform::GameObject::Find("StartButton"));
+    Run(8.0f);
+    ASSERT_TRUE(game.LevelFailPanal->activeSelf());
+    EXPECT_FALSE(game.toggles[5]->isOn());
+    EXPECT_TRUE(game.GameEnd);
+    EXPECT_FALSE(Opponent().dead);
+
+    game.Restart();
+    platform::Input::SetSource(std::make_unique<AutoPlayer>());
+    Run(20.0f);
+    EXPECT_EQ(Store(keys::Level), kFight1 + 1);  // won and claimed
+}
+
+}  // namespace
+}  // namespace game::test
