@@ -102,7 +102,7 @@ def health_bar():
             "components": [{"type": "Canvas", "sortingOrder": 0},
                            {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0}],
             "children": [{"name": "Frame", "rectTransform": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                                                             "sizeDelta": [640, 46], "anchoredPosition": [0, -300]},
+                                                             "sizeDelta": [560, 46], "anchoredPosition": [-60, -400]},
                           "components": [{"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False}],
                           "children": [{"id": "healthFill", "name": "Fill",
                                         "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1],
