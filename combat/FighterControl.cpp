@@ -11,6 +11,7 @@
 #include "core/LevelManager.h"
 #include "platform/animation/CameraShake.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Objects.h"
 #include "services/Data_Corvane.h"
 #include "shell/Shown.h"
@@ -165,6 +166,7 @@ void FighterControl::CheckTargetComplete(Vector3 point, platform::GameObject& by
 }
 
 void FighterControl::HitOneShotOpponent(Vector3 point, platform::GameObject& by) {
+    platform::Log::Transcript(FighterName + " knocked out");
     FallAndThrow(by);
     ExchangeEnd(point);
 }
@@ -174,6 +176,7 @@ void FighterControl::HitWithHealth(Vector3 point, platform::GameObject& by) {
     HealthController& health = *healthController;
     health.Health -= kDamagePerHit;
     health.ShowHealth();
+    platform::Log::Transcript(FighterName + " hit, health " + std::to_string(int(health.Health)));
     if (health.Health > 0.0f) {
         ReelBack(point);
     } else if (continueOnDeath) {

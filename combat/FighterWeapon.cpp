@@ -7,6 +7,7 @@
 #include "combat/FighterControl.h"
 #include "combat/HealthController.h"
 #include "core/IKControll.h"
+#include "platform/core/Log.h"
 #include "shell/Shown.h"
 #include "shell/SoundManager.h"
 #include "shell/VibrationsManager.h"
@@ -39,6 +40,7 @@ void FighterWeapon::OnTriggerEnter(platform::Collider& other) {
     if (VibrationsManager* vibrations = VibrationsManager::instance.get()) vibrations->TriggerFailure();
     SoundManager* sounds = SoundManager::instance.get();
     if (sounds && game->playerAnimController) sounds->PlayOneShotClip(game->playerAnimController->deathSound);
+    platform::Log::Transcript("the opponent's blow lands");
     const LevelStage* level = game->Stage();
     if ((level && level->vsLevel) || doNotKill) {
         if (!FightBlow(CharacterHealthOf(*game))) return;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kFight1 = 4;  // catalogue indexes of the fight levels
 constexpr int kFight2 = 6;
+constexpr int kFight3 = 8;
 constexpr int kFight4 = 10;
 
 class FightTest : public LevelPlayFixture {
@@ -38,6 +39,12 @@ protected:
     }
     static bool KnockedOut(const FighterControl& fighter) {
         return fighter.GetComponent<platform::Collider>()->isTrigger();
+    }
+    // Whether the game-analytics service got the progression event.
+    static bool Reported(const std::string& progression) {
+        for (const auto& r : Analytics("game-analytics"))
+            if (r.contains("progression") && r["progression"][0] == progression) return true;
+        return false;
     }
 };
 
@@ -73,6 +80,50 @@ TEST_F(FightTest, AOneHitOpponentRightAfterABatBlowStands) {
     Hit(game, thug);
     EXPECT_TRUE(KnockedOut(thug));
     EXPECT_EQ(game.levelManager->taskIndex, 1);  // the exchange ended: the next task
+}
+
+// A bat blow left pending when the level is loaded again must not save the next opponent.
+TEST_F(FightTest, APendingBatBlowDoesNotOutliveAReload) {
+    IKControll& game = LoadFight(kFight1);
+    FighterWeapon::batCollided = true;
+    game.Restart();
+    Frames(2);
+    FighterControl& thug = Opponent();
+    Hit(game, thug);
+    EXPECT_TRUE(KnockedOut(thug));
+}
+
+TEST_F(FightTest, DamagingBlowsPushTheCharacterUntilItsHealthIsGoneThenKnockItDown) {
+    IKControll& game = LoadFight(kFight2);
+    game.StartGame();
+    FighterWeapon& fist = *Opponent().Weapon->GetComponent<FighterWeapon>();
+    fist.damage = 40.0f;
+    auto& health = *dynamic_cast<HealthController*>(game.playerHealthController.get());
+    platform::Collider& body = *game.player->GetComponent<platform::Collider>();
+    for (int blow = 1; blow <= 3; ++blow) {
+        fist.OnTriggerEnter(body);
+        EXPECT_FLOAT_EQ(health.Health, 100.0f - 40.0f * float(blow)) << blow;
+        EXPECT_EQ(game.toggles[5]->isOn(), blow < 3) << blow;  // the third blow knocks it down
+        Run(1.2f);
+        EXPECT_EQ(game.LevelFailPanal->activeSelf(), blow == 3) << blow;
+    }
+}
+
+TEST_F(FightTest, ABatBlowCarriesASlowCharacterToTheGetUpPointAndTheExchangeStartsAgain) {
+    IKControll& game = LoadFight(kFight3);
+    Tap(*platform::GameObject::Find("StartButton"));
+    int frames = 0;
+    while (!FighterWeapon::batCollided && frames++ < 600) Frames(1);
+    ASSERT_TRUE(FighterWeapon::batCollided) << "the bat never landed";
+    Run(0.5f);
+    const platform::Transform& getUp = *Opponent().Weapon->GetComponent<FighterWeapon>()->getUpPoint[0];
+    EXPECT_NEAR(game.playerTransform->position().z, getUp.position().z, 0.01f);
+    Run(1.0f);
+    EXPECT_FALSE(FighterWeapon::batCollided);  // the exchange started again
+    EXPECT_FALSE(game.levelManager->TaskComplete);
+    EXPECT_EQ(game.levelManager->taskIndex, 0);
+    EXPECT_TRUE(game.toggles[5]->isOn());
+    EXPECT_FALSE(game.LevelFailPanal->activeSelf());
 }
 
 TEST_F(FightTest, AContinueOnDeathOpponentFallsAndTheLevelGoesOn) {
@@ -125,10 +176,13 @@ TEST_F(FightTest, ALatePlayerIsKnockedDownAndTheRetryWins) {
     EXPECT_FALSE(game.toggles[5]->isOn());
     EXPECT_TRUE(game.GameEnd);
     EXPECT_FALSE(Opponent().dead);
+    EXPECT_TRUE(Reported("Level_5_Game_Fail"));
+    EXPECT_FALSE(Reported("Level_5_Game_Complete"));
 
     game.Restart();
     platform::Input::SetSource(std::make_unique<AutoPlayer>());
     Run(20.0f);
+    EXPECT_TRUE(Reported("Level_5_Game_Complete"));
     EXPECT_EQ(Store(keys::Level), kFight1 + 1);  // won and claimed
 }
 
