@@ -21,11 +21,11 @@ HIT = {"rightHand": "Pelvis/Spine/Chest/HitPoint", "rightLeg": "Pelvis/KickPoint
 ACTION = {("rightHand", True): 5, ("rightLeg", True): 6, ("rightHand", False): 1, ("rightLeg", False): 2}
 
 
-def ground(length):
-    return [{"name": "Ground", "transform": {"position": [0, -0.5, length / 2 - 4], "scale": [30, 1, length + 8]},
-             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
-                            {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/ground"}}]},
-            {"name": "Ring", "transform": {"position": [0, 0.01, OPPONENT_AT - 0.6], "scale": [5, 1, 5]},
+def ground():
+    """The ground, track and scenery of the chapter's levels (taken from Level5), and the ring."""
+    chapter = json.loads((OUT / "Level5.json").read_text())
+    kept = [c for c in chapter["children"] if c.get("name") in ("Ground", "Track", "Scenery")]
+    return kept + [{"name": "Ring", "transform": {"position": [0, 0.01, OPPONENT_AT - 0.6], "scale": [0.5, 1, 0.5]},
              "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"asset": "materials/track"}}]}]
 
 
@@ -55,7 +55,7 @@ def bag_punch(at):
     goal = {"id": "bagGoal", "name": "BagGoal", "active": False,
             "transform": {"position": [0.38, 1.52, at + 0.23], "scale": [0.3, 0.3, 0.3]},
             "components": [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True},
-                           {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/ball"}},
+                           {"type": "MeshRenderer", "model": {"asset": "models/bag"}},
                            {"type": "ActionIKTrigger", "actionIks": ["rightHand"], "animEndIndex": 1,
                             "triggersRequiredToPerformAction": 1, "timeToSetNextTask": 1,
                             "timeToSwitchCameraPosition": 0.5, "cameraPosition": 0, "midTrigger": True}],
@@ -66,14 +66,14 @@ def bag_punch(at):
 def finish(at):
     return {"id": "finish", "name": "FinishLine", "transform": {"position": [0, 1.5, at], "scale": [3, 3, 0.3]},
             "components": [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True},
-                           {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/finish"}},
+                           {"type": "MeshRenderer", "model": {"asset": "models/arch"}},
                            {"type": "ActionIKTrigger", "isFinishLine": True, "animFinishIndex": 10}]}
 
 
 def level(name, reward, opponent, exchanges, after=None, finish_at=None):
     """`exchanges`: (limb, stance) per exchange; `after`: a task past the fight."""
     first_limb = exchanges[0][0]
-    children = ground(24) + [{"id": "start", "name": "StartPoint", "transform": {"position": [0, 0, 0]}},
+    children = ground() + [{"id": "start", "name": "StartPoint", "transform": {"position": [0, 0, 0]}},
                              {"prefab": "opponents/" + opponent, "id": "opponent",
                               "transform": {"position": [0, 0, OPPONENT_AT], "rotation": [0, 180, 0]},
                               "components": [{"type": "FighterControl", "actionIks": [first_limb]}]}]

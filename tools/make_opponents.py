@@ -165,7 +165,7 @@ GUARD = [curve(ARM, [(0, [-40, 0, -10])]), curve(FORE, [(0, [-100, 0, 0])]),
          curve(LARM, [(0, [-40, 0, 10])]), curve(LFORE, [(0, [-100, 0, 0])])]
 
 
-def strike(limb, strike_at, length=3.0):
+def strike(limb, strike_at, length=3.8):
     """A move that loops: a long wind-up, the blow at `strike_at`, a hold and the way back."""
     hit, hold = strike_at, strike_at + 0.3
     lunge = curve("Pelvis", [(0, [0, 1.0, 0]), (hit - 0.25, [0, 1.0, -0.1]), (hit, [0, 1.0, 0.35]),
@@ -193,9 +193,9 @@ def strike(limb, strike_at, length=3.0):
 CLIPS = {
     "opp_guard": {"length": 1.0, "loop": True, "curves": GUARD + [
         curve("Pelvis", [(0, [0, 1.0, 0]), (0.5, [0, 0.97, 0]), (1.0, [0, 1.0, 0])], "localPosition")]},
-    "opp_punch": strike("punch", 2.2),
-    "opp_kick": strike("kick", 2.2),
-    "opp_bat": strike("bat", 2.2),
+    "opp_punch": strike("punch", 3.0),
+    "opp_kick": strike("kick", 3.0),
+    "opp_bat": strike("bat", 3.0),
     "opp_hit": {"length": 0.6, "loop": False, "curves": [
         curve("Pelvis/Spine/Chest", [(0, [0, 0, 0]), (0.15, [-25, 0, 0]), (0.6, [0, 0, 0])]),
         curve("Pelvis/Spine/Chest/Head", [(0, [0, 0, 0]), (0.12, [-30, 0, 0]), (0.6, [0, 0, 0])])] + GUARD,
