@@ -109,6 +109,19 @@ TEST_F(FightTest, DamagingBlowsPushTheCharacterUntilItsHealthIsGoneThenKnockItDo
     }
 }
 
+TEST_F(FightTest, OutsideAFightLevelTheFirstBlowKnocksTheCharacterDownWhateverItsDamage) {
+    IKControll& game = LoadFight(kFight2);
+    game.StartGame();
+    game.levelManager->vsLevel = false;  // an opponent in a task level
+    FighterWeapon& fist = *Opponent().Weapon->GetComponent<FighterWeapon>();
+    fist.damage = FighterWeapon::kNoDamage;
+    fist.OnTriggerEnter(*game.player->GetComponent<platform::Collider>());
+    EXPECT_FALSE(game.toggles[5]->isOn());
+    EXPECT_FALSE(FighterWeapon::batCollided);
+    Run(1.2f);
+    EXPECT_TRUE(game.LevelFailPanal->activeSelf());
+}
+
 TEST_F(FightTest, ABatBlowCarriesASlowCharacterToTheGetUpPointAndTheExchangeStartsAgain) {
     IKControll& game = LoadFight(kFight3);
     Tap(*platform::GameObject::Find("StartButton"));
@@ -156,6 +169,30 @@ TEST_F(FightTest, TheGenderComesFromTheShownChildNamesInAnyCase) {
         fighter.CheckCharacterGender();
         EXPECT_EQ(fighter.genderType, c.expected) << c.name;
     }
+}
+
+TEST_F(FightTest, DeathClipsOfTheOpponentsVoiceComeInTurn) {
+    LoadFight(kFight1);
+    FighterControl& thug = Opponent();
+    const auto& male = thug.deathClipMale;
+    ASSERT_EQ(male.size(), 2u);
+    EXPECT_EQ(thug.DeathClip(), male[0]);
+    EXPECT_EQ(thug.DeathClip(), male[1]);
+    EXPECT_EQ(thug.DeathClip(), male[0]);  // round again
+    thug.genderType = CharacterGenderType::Female;
+    EXPECT_EQ(thug.DeathClip(), thug.deathClipFemale[1]);
+    thug.deathClipFemale.clear();
+    EXPECT_EQ(thug.DeathClip(), nullptr);  // an empty list gives none (the knock-out falls back to deathClip)
+}
+
+TEST_F(FightTest, TheVersusScreenShowsTheOpponentsPortraitAndName) {
+    IKControll& game = LoadFight(kFight2);
+    ASSERT_TRUE(game.VSScreenPanal->activeSelf());
+    const FighterControl& brute = Opponent();
+    EXPECT_EQ(platform::GameObject::Find("OpponentName")->GetComponent<platform::Text>()->text, "Brute");
+    EXPECT_EQ(platform::GameObject::Find("Opponent")->GetComponent<platform::Image>()->sprite, brute.FighterSprite);
+    Tap(*platform::GameObject::Find("StartButton"));
+    EXPECT_FALSE(game.VSScreenPanal->activeSelf());
 }
 
 TEST_F(FightTest, TheGenderIsDecidedTwoSecondsAfterTheOpponentWakes) {
