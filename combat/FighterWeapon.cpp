@@ -85,8 +85,11 @@ void FighterWeapon::PushBack(HealthController& health) const {
     if (force == kTableForce) {
         health.Push();
     } else if (force == kGetUpForce) {
+        // Without the chosen get-up point the character is pushed back instead, so the exchange still repeats.
         if (getUpNumber >= 0 && size_t(getUpNumber) < getUpPoint.size() && getUpPoint[size_t(getUpNumber)])
             health.Push(*getUpPoint[size_t(getUpNumber)]);
+        else
+            health.Push();
     } else {
         health.Push(force);
     }
