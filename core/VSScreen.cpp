@@ -13,7 +13,7 @@ void VSScreen::OnEnable() {
     const int player = keys::Player.Get();
     if (characterSpriteHolder && player >= 0 && size_t(player) < characters.size())
         characterSpriteHolder->sprite = characters[size_t(player)];
-    const Opponent* opponent = platform::FindObjectOfType<Opponent>(true);
+    const Opponent* opponent = platform::FindObjectOfType<Opponent>();
     if (!opponent) return;
     if (opponentCharacterSpriteHolder) opponentCharacterSpriteHolder->sprite = opponent->Portrait();
     if (opponentNameTxtHolder) opponentNameTxtHolder->text = opponent->DisplayName();
