@@ -9,6 +9,7 @@
 #include "tests/core/LevelPlayFixture.h"
 
 #include "character/IkTargetMove.h"
+#include "character/PlayerIKSetup.h"
 #include "platform/physics/Collider.h"
 
 namespace game::test {
@@ -115,9 +116,11 @@ TEST_F(FightTest, OutsideAFightLevelTheFirstBlowKnocksTheCharacterDownWhateverIt
     game.levelManager->vsLevel = false;  // an opponent in a task level
     FighterWeapon& fist = *Opponent().Weapon->GetComponent<FighterWeapon>();
     fist.damage = FighterWeapon::kNoDamage;
+    const platform::Vector3 away = game.player->transform().position() - fist.transform().position();
     fist.OnTriggerEnter(*game.player->GetComponent<platform::Collider>());
     EXPECT_FALSE(game.toggles[5]->isOn());
     EXPECT_FALSE(FighterWeapon::batCollided);
+    EXPECT_LT((game.playerIKSetup->forceDirection - away).magnitude(), 1e-4f);  // thrown away from the fist
     Run(1.2f);
     EXPECT_TRUE(game.LevelFailPanal->activeSelf());
 }
