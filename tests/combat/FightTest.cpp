@@ -70,6 +70,21 @@ TEST_F(FightTest, AHundredHealthOpponentSurvivesThreeHitsAndTheFourthWins) {
     EXPECT_TRUE(game.LevelCompletePanal->activeSelf());
 }
 
+// An opponent fought over more exchanges than its tables hold keeps its last move.
+TEST_F(FightTest, MoveTablesPastTheirEndHoldTheirLastEntry) {
+    LoadFight(kFight2);
+    HealthController& health = *Opponent().healthController;
+    health.movesIndexes = {1, 2};
+    health.movesSpeeds = {};
+    health.forces = {60, 90};
+    EXPECT_EQ(health.MoveIndex(1), 2);
+    EXPECT_EQ(health.MoveIndex(7), 2);
+    EXPECT_EQ(health.MoveIndex(-1), 1);
+    EXPECT_FLOAT_EQ(health.MoveSpeed(3), 0.0f);  // an empty table: no move
+    EXPECT_FLOAT_EQ(health.ForceAt(4), 90.0f);
+    EXPECT_EQ(health.MoveSound(9), health.moveSounds.back());
+}
+
 TEST_F(FightTest, AOneHitOpponentRightAfterABatBlowStands) {
     IKControll& game = LoadFight(kFight1);
     FighterControl& thug = Opponent();
