@@ -15,6 +15,7 @@
 #include "platform/device/ProgressStore.h"
 #include "platform/device/StoreCommand.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Assets.h"
@@ -126,6 +127,26 @@ std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, co
     }
 }
 
+// The pointer timeline of this run (--record), written when the run ends.
+class Recording {
+public:
+    explicit Recording(std::string path) : path_(std::move(path)) {
+        if (!path_.empty()) recorder_.Start();
+    }
+    ~Recording() { recorder_.Stop(); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    void Finish() {
+        recorder_.Stop();
+        if (!path_.empty() && !recorder_.Save(path_)) throw BadInput("--record " + path_ + ": cannot write the file");
+    }
+
+private:
+    std::string path_;
+    platform::InputRecorder recorder_;
+};
+
 void PrintSummary(const AutoPlayer& player, double realSeconds) {
     const AutoPlayer::Tally& t = player.tally();
     std::printf("autoplay: %d levels won, %d failed, %d coins, game time %.1f s, real time %.2f s\n", t.won,
@@ -140,6 +161,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     StartEngine(engine, o);
     const AutoPlayer* player = nullptr;
     if (auto driver = PointerDriver(o, player)) platform::Input::SetSource(std::move(driver));
+    Recording recording(o.recordFile);
     const bool scripted = !o.inputFile.empty();
     const bool byLevels = player && o.levels;
     // With an input script (or a number of levels to play) and no limit, the run ends when the script (or the
@@ -159,6 +181,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
         ++frame;
     }
     platform::Log::Transcript("run ended after " + std::to_string(frame) + " frames");
+    recording.Finish();
     if (!player) return 0;
     PrintSummary(*player, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     // Asked for a number of levels and ran out of time before: a failed run.
@@ -182,6 +205,7 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     window.screenshotPath = o.screenshotFile;
     window.screenshotAt = o.screenshotAt;
     std::optional<platform::DataError> failedLoad;
+    Recording recording(o.recordFile);
     window.onFrame = [&] {
         if (driver) platform::Input::SetSource(std::move(driver));  // takes over from the window's pointer
         if (player && o.levels && player->tally().finished() >= *o.levels) engine.Quit();
@@ -189,6 +213,7 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
         if (failedLoad) engine.Quit();
     };
     int status = platform::RunWindowed(engine, window);
+    recording.Finish();
     if (failedLoad) throw BadInput(failedLoad->what());
     if (status == 2) return std::nullopt;
     return status;

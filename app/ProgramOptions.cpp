@@ -90,6 +90,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_option("--data", o.dataDir, "the data folder")->check(CLI::ExistingDirectory);
     app.add_option("--store", o.storePath, "the progress store file")->check(kWritableFile);
     app.add_option("--input", o.inputFile, "replay this pointer timeline")->check(CLI::ExistingFile);
+    app.add_option("--record", o.recordFile, "write the pointer timeline of this run (the format --input reads)")
+        ->check(kWritableFile);
     auto* screenshot = app.add_option("--screenshot", o.screenshotFile, "write a PNG of the window and exit")
                            ->check(kWritableFile)
                            ->excludes(headless);

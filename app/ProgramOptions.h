@@ -20,6 +20,7 @@ struct ProgramOptions {
     std::string dataDir;
     std::string storePath;
     std::string inputFile;
+    std::string recordFile;  // write this run's pointer timeline here
     std::string screenshotFile;
     double screenshotAt = 1.0;
     bool autoplay = false;       // the built-in player drives the pointer

@@ -228,3 +228,57 @@ TEST_F(RunFiles, AutoplayWithNoStoreNamedPlaysOnAThrowawayStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed recording (made with --record) wins level 1 replayed through the program alone.
+TEST_F(RunFiles, TheRecordedTimelineWinsLevelOneFromAFreshStore) {
+    const std::string store = folder() + "/fresh.db";
+    const auto [status, err] =
+        RunQuietly({"--headless", "--store", store, "--input", LIMBRUSH_DATA_DIR "/input/level1.json"});
+    EXPECT_EQ(status, 0) << err;
+    platform::SqliteStore saved(store);
+    ASSERT_NE(saved.Find("Level"), nullptr) << "the win was claimed";
+    EXPECT_EQ(std::get<int32_t>(*saved.Find("Level")), 1);
+    EXPECT_EQ(std::get<int32_t>(*saved.Find("Money")), 100);
+}
+
+// A run recorded with --record replays to the same timeline.
+TEST_F(RunFiles, ARecordedRunReplaysToTheSameTimeline) {
+    const std::string first = folder() + "/first.json", second = folder() + "/second.json";
+    ASSERT_EQ(RunQuietly({"--headless", "--autoplay", "--levels", "1", "--record", first}).first, 0);
+    ASSERT_EQ(RunQuietly({"--headless", "--store", folder() + "/r.db", "--input", first, "--record", second}).first, 0);
+    auto text = [](const std::string& path) {
+        std::ifstream file(path);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    EXPECT_GT(text(first).size(), 100u);
+    EXPECT_EQ(text(first), text(second));
+}
+
+}  // namespace
+
+namespace {
+
+// A broken template is named once, however many scenes place it.
+TEST_F(RunFiles, ABrokenTemplateIsReportedOnce) {
+    const fs::path data = folder() + "/data";
+    const fs::path real = LIMBRUSH_DATA_DIR;
+    auto linkAllBut = [](const fs::path& from, const fs::path& to, const std::string& except) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from))
+            if (entry.path().filename() != except) fs::create_symlink(entry.path(), to / entry.path().filename());
+    };
+    linkAllBut(real, data, "prefabs");
+    linkAllBut(real / "prefabs", data / "prefabs", "levels");
+    linkAllBut(real / "prefabs/levels", data / "prefabs/levels", "Level1.json");
+    std::ofstream(data / "prefabs/levels/Level1.json") << "{\n  \"name\": \"Level1\",\n";
+    const auto [status, err] = RunQuietly({"--check-data", "--data", data.string()});
+    EXPECT_EQ(status, 2);
+    size_t lines = 0;
+    for (size_t at = err.find("Level1.json"); at != std::string::npos; at = err.find("Level1.json", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << err;
+    EXPECT_NE(err.find("malformed JSON at line 3"), std::string::npos) << err;
+}
+
+}  // namespace

@@ -82,6 +82,7 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
          {{"Level/Brute", "movesIndexes", "2 entries for the 3 exchanges of the level's tasks"},
           {"Level/Brute", "forces", "1 entries for the 3 exchanges of the level's tasks"},
           {"Level/Unarmed", "Weapon", "expected a weapon object with a collider and a FighterWeapon"}}},
+        {"follow_rig.json", {{"Low", "height", "-2 is below what the rig follows"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();
     ASSERT_TRUE(rig);

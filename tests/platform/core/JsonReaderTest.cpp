@@ -33,7 +33,7 @@ TEST(JsonReader, RefusesDocumentsNestedPastTheBoundAndSaysWhy) {
         {Nested(JsonReader::kMaxDepth + 1), "nested deeper than 256 levels"},
         {NestedObjects(JsonReader::kMaxDepth + 1), "nested deeper than 256 levels"},
         {Nested(100000), "nested deeper than 256 levels"},
-        {R"({"a": [1, 2)", "malformed JSON"},
+        {R"({"a": [1, 2)", "malformed JSON at line 1, column 12"},
     };
     for (const auto& c : cases) {
         const JsonReader::Result read = JsonReader::Parse(std::string_view(c.text));
@@ -86,3 +86,20 @@ TEST_F(SettingsFile, AFolderOrATextThatIsNoObjectIsRefusedNamingIt) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+TEST(JsonReader, MalformedTextIsPlacedByLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    for (const Case& c : {Case{"{\n  \"a\": 1,\n  \"b\": [1, 2,, 3]\n}\n", "line 3, column 14"},
+                          Case{"[1, 2", "line 1, column 6"}, Case{"{\"a\": tru}", "line 1, column 10"},
+                          Case{"\n\n", "line 3, column 1"}}) {
+        const auto result = platform::JsonReader::Parse(std::string_view(c.text));
+        EXPECT_NE(result.problem.find(c.where), std::string::npos) << c.text << " -> " << result.problem;
+    }
+}
+
+}  // namespace
