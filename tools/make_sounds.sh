@@ -47,3 +47,8 @@ make FootBallCrowdSound synth 1.2 pinknoise bandpass 900 0.8 tremolo 7 60 fade q
 make AwwSound synth 0.9 sawtooth 330:180 lowpass 900 tremolo 5 30 fade q 0.05 0.9 0.4 norm -8
 notes ShortWin 0.1 784 1047
 notes GameEndMusic 0.2 523 659 784 659 784 1047
+# Knock-out cries of the opponents, two of each voice (taken in turn).
+make ko_male1 synth 0.45 sawtooth 220:90 lowpass 900 fade q 0.01 0.45 0.3 norm -6
+make ko_male2 synth 0.5 sawtooth 180:70 lowpass 800 tremolo 9 60 fade q 0.01 0.5 0.35 norm -6
+make ko_female1 synth 0.45 sawtooth 520:260 lowpass 1800 fade q 0.01 0.45 0.3 norm -6
+make ko_female2 synth 0.5 sawtooth 600:300 lowpass 2000 tremolo 8 60 fade q 0.01 0.5 0.35 norm -6

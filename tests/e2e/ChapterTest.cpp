@@ -1,7 +1,7 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 11`
-// from a fresh store wins every level (the eight normal levels, the football game the
-// catalogue asks for after the fourth and the seventh, the bonus level offered at the
-// fifth), pays the expected coins, leaves "Level" = 8,
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
+// from a fresh store wins every level (the twelve of the catalogue with its four fights,
+// the football game it asks for after the fourth and the seventh, the bonus levels the
+// bonus panel offers at the fifth and the ninth), pays the expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The option checks of the built-in player come first.
@@ -25,18 +25,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kChapterLevels = 8;
-// Level n pays 50 + 50 n coins with the 1x claim: 2200 for levels 1-8.
-constexpr int CoinsAfter(int levels) { return 50 * levels + 25 * levels * (levels + 1); }
-// After these normal levels (zero-based) the football game is played; a goal from the
-// green zone pays 500 with the 1x claim.
+constexpr int kChapterLevels = 12;
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
+constexpr int kFights[] = {5, 7, 9, 11};
+constexpr int CoinsAfter(int levels) {
+    int coins = 0;
+    for (int i = 0; i < levels; ++i) coins += kRewards[i];
+    return coins;
+}
+// After these levels (zero-based) the catalogue asks for the football game; a goal from
+// the green zone pays 500 with the 1x claim.
 constexpr int kFootballAfter[] = {3, 6};
 constexpr int kFootballCoins = 500;
-// The bonus panel of the fifth level offers the special-event level, paying 400.
-constexpr int kBonusAt = 4;
-constexpr int kBonusCoins = 400;
-constexpr int kChapterPanels = kChapterLevels + 2 + 1;
-constexpr int kChapterCoins = CoinsAfter(8) + 2 * kFootballCoins + kBonusCoins;
+// The bonus panel on the start of these levels (zero-based) offers a bonus level: the
+// special-event level (400), then the first bonus level (300).
+constexpr struct Bonus {
+    int at, coins;
+} kBonuses[] = {{4, 400}, {8, 300}};
+
+// One level the built-in player leaves through its end panel, in the chapter's order.
+struct Panel {
+    std::string kind;
+    int coins;
+    std::string progression;  // its progression name; a bonus level follows a start of the level it interrupts
+};
+
+std::vector<Panel> ChapterPanels() {
+    std::vector<Panel> panels;
+    int footballs = 0;
+    for (int i = 0; i < kChapterLevels; ++i) {
+        const int level = i + 1;
+        for (size_t b = 0; b < std::size(kBonuses); ++b)
+            if (kBonuses[b].at == i) panels.push_back({"bonus", kBonuses[b].coins, "MetaLevel_" + std::to_string(15 + b)});
+        const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
+        panels.push_back({fight ? "fight" : "normal", kRewards[i], "Level_" + std::to_string(level)});
+        if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
+            panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
+    }
+    return panels;
+}
+
+int CoinsOfPanels(size_t n) {
+    int coins = 0;
+    const std::vector<Panel> panels = ChapterPanels();
+    for (size_t i = 0; i < n && i < panels.size(); ++i) coins += panels[i].coins;
+    return coins;
+}
+
+const int kChapterPanels = int(ChapterPanels().size());
+const int kChapterCoins = CoinsOfPanels(ChapterPanels().size());
 
 int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
     args.insert(args.begin(), "limbrush");
@@ -51,6 +89,7 @@ int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
 
 struct ChapterRun {
     int status = -1;
+    std::string printed;
     std::string summary;
     std::vector<std::string> logLines;
     std::string storedLevel;
@@ -84,6 +123,7 @@ protected:
                                          std::to_string(seed), "--store", store, "--log", log};
         args.insert(args.end(), extra.begin(), extra.end());
         run.status = RunLimbrush(args, &out);
+        run.printed = out;
         if (const size_t at = out.find("autoplay:"); at != std::string::npos) run.summary = out.substr(at);
         std::ifstream in(log);
         for (std::string line; std::getline(in, line);) run.logLines.push_back(line);
@@ -103,20 +143,34 @@ protected:
         return names;
     }
 
-    // What the stored progress says of the football games: paid, still to come, and the
-    // coins of the won normal levels and paid football games.
+    // What a stopped run's store says of the side games: the coins of what it won, and
+    // how many side games (with their coins) are still to come. A run ended inside a side
+    // game drops it: the start-up clears "MetaLevel", and a bonus level's offer is not repeated.
     struct Progress {
-        int footballsPaid = 0, footballsLeft = 0, coins = 0;
-        static Progress Read(const std::string& store, int won) {
+        int coins = 0, left = 0, leftCoins = 0;
+        static Progress Read(const std::string& store, int won, int money) {
             Progress p;
+            p.coins = CoinsAfter(won);
             const int meta = Stored(store, "MetaLevel");
-            const bool inFootball = meta == 0 || meta == 1;
+            const bool inFootball = meta >= 0 && meta < 14;
             for (int after : kFootballAfter) {
-                if (after >= won) ++p.footballsLeft;
-                else if (!(after == won - 1 && inFootball)) ++p.footballsPaid;
+                if (after >= won) p.Left(kFootballCoins);
+                else if (!(after == won - 1 && inFootball)) p.coins += kFootballCoins;
             }
-            p.coins = CoinsAfter(won) + kFootballCoins * p.footballsPaid;
+            for (const Bonus& b : kBonuses) {
+                if (b.at > won) p.Left(b.coins);
+                else if (b.at < won) p.coins += b.coins;
+            }
+            for (const Bonus& b : kBonuses) {
+                if (b.at != won) continue;
+                if (money == p.coins + b.coins) p.coins += b.coins;           // played and paid
+                else if (Stored(store, "bonuslevel") != 1) p.Left(b.coins);  // still to be offered
+            }
             return p;
+        }
+        void Left(int c) {
+            ++left;
+            leftCoins += c;
         }
     };
 
@@ -140,26 +194,21 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
 TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
     const ChapterRun run = PlayChapter("fresh", 1);
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 11 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterPanels) + " levels won, 0 failed, " +
+                               std::to_string(kChapterCoins) + " coins"),
               std::string::npos)
         << run.summary;
-    EXPECT_EQ(run.storedLevel, "Level = 8\n");
-
+    EXPECT_EQ(run.storedLevel, "Level = 12\n");
+    const std::vector<Panel> panels = ChapterPanels();
     std::vector<std::string> expected;
-    const auto played = [&expected](const std::string& name) {
-        expected.push_back(name + "_Game_Start");
-        expected.push_back(name + "_Game_Complete");
-    };
-    for (int level = 1; level <= kChapterLevels; ++level) {
-        if (level == kBonusAt + 1) {
-            expected.push_back("Level_5_Game_Start");  // the bonus offer on its start panel is taken
-            played("MetaLevel_15");
-        }
-        played("Level_" + std::to_string(level));
-        if (level == kFootballAfter[0] + 1) played("MetaLevel_1");
-        if (level == kFootballAfter[1] + 1) played("MetaLevel_2");
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const std::string line = "level " + std::to_string(i + 1) + " " + panels[i].kind + " won\n";
+        EXPECT_NE(run.printed.find(line), std::string::npos) << line;
+        if (panels[i].kind == "bonus") expected.push_back(panels[i + 1].progression + "_Game_Start");  // offered there
+        expected.push_back(panels[i].progression + "_Game_Start");
+        expected.push_back(panels[i].progression + "_Game_Complete");
     }
-    expected.push_back("Level_9_Game_Start");  // the run stops on the next level's start panel
+    expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel
     EXPECT_EQ(Progressions(run), expected);
 }
 
@@ -169,6 +218,22 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
     EXPECT_NE(run.summary.find("autoplay: 4 levels won, 0 failed"), std::string::npos) << run.summary;
     EXPECT_EQ(run.storedLevel, "Level = 4\n");
     EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
+}
+
+// A player who reacts late (two seconds after each hand-over) still wins every level of
+// the chapter: no action of it has a danger, so waiting never costs the level.
+TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
+    std::string out;
+    const std::string store = StorePath("slow");
+    ASSERT_EQ(RunLimbrush({"--headless", "--autoplay-slow", "--levels", "8", "--seed", "7", "--store", store}, &out),
+              0)
+        << out;
+    const std::vector<Panel> panels = ChapterPanels();
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_NE(out.find("level " + std::to_string(i + 1) + " " + panels[i].kind + " won\n"), std::string::npos) << i;
+    EXPECT_NE(out.find("autoplay: 8 levels won, 0 failed, " + std::to_string(CoinsOfPanels(8)) + " coins"),
+              std::string::npos)
+        << out.substr(out.find("autoplay:"));
 }
 
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
@@ -191,20 +256,13 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
 
     const int won = std::max(Stored(store, "Level"), 0);
     ASSERT_LT(won, kChapterLevels) << "the kill came too late to test a restart";
-    const Progress at = Progress::Read(store, won);
     const int money = std::max(Stored(store, "Money"), 0);
-    const bool bonusPaid = won > kBonusAt || (won == kBonusAt && money == at.coins + kBonusCoins);
-    EXPECT_EQ(money, at.coins + (bonusPaid ? kBonusCoins : 0)) << "the coins of the won levels are all kept";
-    // A run ended inside a side game drops it: the start-up clears "MetaLevel" (and a
-    // bonus level's offer is not repeated).
-    const bool bonusLeft = won <= kBonusAt && !bonusPaid && Stored(store, "bonuslevel") != 1;
-    const ChapterRun resumed =
-        PlayChapter("killed", 1, kChapterLevels - won + at.footballsLeft + (bonusLeft ? 1 : 0));
+    const Progress at = Progress::Read(store, won, money);
+    EXPECT_EQ(money, at.coins) << "the coins of the won levels are all kept";
+    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won + at.left);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
-    EXPECT_EQ(resumed.storedLevel, "Level = 8\n");
-    EXPECT_EQ(Stored(store, "Money"), CoinsAfter(kChapterLevels) +
-                                          kFootballCoins * (at.footballsPaid + at.footballsLeft) +
-                                          (bonusPaid || bonusLeft ? kBonusCoins : 0));
+    EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
+    EXPECT_EQ(Stored(store, "Money"), at.coins + (CoinsAfter(kChapterLevels) - CoinsAfter(won)) + at.leftCoins);
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");
