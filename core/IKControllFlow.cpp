@@ -46,6 +46,9 @@ void IKControll::TriggerPlayer(const char* trigger) {
 void IKControll::StartGame() {
     OnGameStart.Invoke();
     if (!levelManager) return;
+    // The missions panel belongs to the start screen: opened during play it would pause
+    // a running level under it.
+    Show(SpecialMissionButton, false);
     if (const LevelKindHandler* kind = PlayModes::KindOf(*levelManager)) kind->OnStart(*this);
 }
 
@@ -71,6 +74,7 @@ void IKControll::StartFight() {
 
 void IKControll::StartGameRegularly() {
     Show(StartGamePanal, false);
+    Show(MainMenuButtons, false);  // skins, stories, mission: start-screen buttons, not play
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(1, false);
     TriggerPlayer("StartRunning");
 }
@@ -81,6 +85,7 @@ void IKControll::LevelComplete() {
     if (levelManager) levelManager->SetTutorialsToEnd();
     Data_Corvane::usingSpecialStick = -1;
     Show(TryPowerPanelRingFight, false);
+    Show(MissionPrompt, false);
 
     const bool specialEvent = Mode().ShowsBonusGift();
     Show(SpecialLevelGift, specialEvent);
@@ -130,6 +135,7 @@ void IKControll::AdvanceSpecialMission() {
 
 void IKControll::LevelFail(std::string failReason) {
     Show(TryPowerPanelRingFight, false);
+    Show(MissionPrompt, false);
     const PlayModeHandler& mode = Mode();
     const int levelNumber = keys::Level.Get() + 1;
     // One "Game_Fail" per fail: the reason event carries the mission number too, and
@@ -175,12 +181,18 @@ void IKControll::ReloadInPlace() {
     LoadPlayer();
 }
 
-void IKControll::Restart() {
+void IKControll::Restart() { RestartLevel(true); }
+
+// A restart from the pause panel is no end of the level: paying the reward there would
+// let every restart mint coins.
+void IKControll::PauseRestart() { RestartLevel(false); }
+
+void IKControll::RestartLevel(bool payReward) {
     platform::Time::timeScale = 1.0f;
     Show(GameplayCanvas, true);
     Show(PauseButton, true);
     Show(PausePanel, false);
-    if (levelManager) AddMoney(levelManager->levelReward);
+    if (payReward && levelManager) AddMoney(levelManager->levelReward);
     HideEndPanels();
     ReloadInPlace();
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
