@@ -214,9 +214,18 @@ void IKControll::SwitchLevel() {
     LoadPlayer();
 }
 
+// The new character takes the old one's place and pose: switched on the win panel, it
+// stands where the camera looks (at the finish), not back on the start line far away.
 void IKControll::SwitchPlayer() {
+    const bool placed = bool(player);
+    const platform::Vector3 at = placed ? player->transform().position() : platform::Vector3();
+    const platform::Quaternion facing = placed ? player->transform().rotation() : platform::Quaternion::identity;
+    const int action = playerAnimator ? playerAnimator->GetInteger("Action") : 0;
     platform::Destroy(player);
     LoadPlayer();
+    if (!placed || !player) return;
+    player->transform().SetPositionAndRotation(at, facing);
+    if (playerAnimator) playerAnimator->SetInteger("Action", action);
 }
 
 void IKControll::WatchVideoSkipLevel() {
