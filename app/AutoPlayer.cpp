@@ -9,6 +9,7 @@
 #include "meta/SpeedoMeter.h"
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 
@@ -106,7 +107,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     }
     const IKControll* game = IKControll::instance.get();
     if (!game) return;  // between scenes
-    CountLevelEnds(Shown(game->LevelCompletePanal), Shown(game->LevelFailPanal), game->PlayKind());
+    CountLevelEnds(Shown(game->LevelCompletePanal), Shown(game->LevelFailPanal), game->PlayKind(), LevelId(*game));
     if (Busy(events)) return;
     if (const Choice choice = ButtonToPress(*game); choice.button) {
         PressChoice(choice, events);
@@ -143,7 +144,7 @@ void AutoPlayer::PressChoice(const Choice& choice, std::vector<InputEvent>& even
     if (choice.video) wait_ = kVideoPatience;
 }
 
-void AutoPlayer::CountLevelEnds(bool won, bool failed, const std::string& kind) {
+void AutoPlayer::CountLevelEnds(bool won, bool failed, const std::string& kind, const std::string& id) {
     const EndPanel now = won ? EndPanel::Win : failed ? EndPanel::Fail : EndPanel::None;
     if (now == panel_) return;
     videoRefused_ = false;
@@ -151,11 +152,15 @@ void AutoPlayer::CountLevelEnds(bool won, bool failed, const std::string& kind) 
     if (panel_ != EndPanel::None) {
         const bool won = panel_ == EndPanel::Win;
         ++(won ? tally_.won : tally_.failed);
+        if (!won) failedLevels_.insert(endedId_);
         std::printf("level %d %s %s\n", tally_.finished(), endedKind_.c_str(), won ? "won" : "failed");
         std::fflush(stdout);
     }
     // The panel shows over the level it ends; the next one is loaded when it closes.
-    if (now != EndPanel::None) endedKind_ = kind;
+    if (now != EndPanel::None) {
+        endedKind_ = kind;
+        endedId_ = id;
+    }
     panel_ = now;
 }
 
@@ -193,8 +198,10 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         if (down_) Lift(events);
         heldLimb_ = -1;
         settle_ = 0;
+        handOverAt_.reset();
         return;
     }
+    if (ReactingLate(game)) return;
     if (!down_ && !Settled(game, limb)) return;
     if (down_ && limb != heldLimb_) {
         // The next limb's handle took over: lift and touch again.
@@ -220,7 +227,8 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
 // ---- the football scene ----
 
 void AutoPlayer::PlayFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
-    CountLevelEnds(Shown(football.LevelCompletePanal.get()), Shown(football.LevelFailPanal.get()), "meta:football");
+    CountLevelEnds(Shown(football.LevelCompletePanal.get()), Shown(football.LevelFailPanal.get()), "meta:football",
+                   "meta:football " + std::to_string(MetaHandler::ReportNumber()));
     ++panelFrames_;
     if (Busy(events)) return;
     if (const Choice choice = FootballButton(football); choice.button) {
@@ -272,6 +280,16 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
     lastGoal_ = goal;
     settle_ = still ? settle_ + 1 : 0;
     return settle_ >= kSettleFrames;
+}
+
+bool AutoPlayer::ReactingLate(const IKControll& game) {
+    if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game))) return false;
+    if (!handOverAt_) handOverAt_ = platform::Time::time;
+    return platform::Time::time - *handOverAt_ < options_.lateBy;
+}
+
+std::string AutoPlayer::LevelId(const IKControll& game) {
+    return game.PlayKind() + " " + std::to_string(game.Mode().ReportNumber(game));
 }
 
 void AutoPlayer::Scrub(std::vector<InputEvent>& events) {

@@ -33,7 +33,6 @@ protected:
         SetStore(keys::LoadMisson, s.mission);
         SetStore(keys::SpeicalLevelIndex, s.missionIndex);
         SetStore(keys::Money, s.money);
-        platform::SceneManager::SetBuildScenes({"Splash", "MainMenu", "FootBall"}, "Splash");
         platform::SceneManager::LoadSceneNow("FootBall");
         Frames(2);
         return *MetaHandler::instance;
