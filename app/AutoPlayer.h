@@ -7,6 +7,7 @@
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel.
+#include "app/MenuTour.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Button;
+class Component;
 }  // namespace platform
 
 namespace game {
@@ -24,6 +26,7 @@ class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
         bool claimVideo = false;  // claim the win reward through the video multiplier
+        bool visitMenus = false;  // visit the main-menu screens before the first level
     };
     struct Tally {
         int won = 0;
@@ -46,7 +49,7 @@ private:
 
     void CountLevelEnds(const IKControll& game);
     Choice ButtonToPress(const IKControll& game) const;
-    void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
+    void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
@@ -58,7 +61,11 @@ private:
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
 
+    // The tour of the menu screens; true while it has pressed something this frame.
+    bool TourStep(const IKControll& game, std::vector<platform::InputEvent>& events);
+
     Options options_;
+    MenuTour tour_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
