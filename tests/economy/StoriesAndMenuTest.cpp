@@ -2,12 +2,14 @@
 // not in the catalogue says so and cannot be opened; a locked story asks for its video and,
 // when it was watched, is unlocked and plays its meta level at once; an unlocked one plays
 // without a video; the first-launch panel shows until a character is chosen, and the choice
-// unlocks characters 0 and 1 and the chosen one. Every main-menu button opens its screen.
+// unlocks characters 0 and 1 and the chosen one. Every main-menu button opens its screen; the
+// settings panel's switches persist and its buttons open the web pages.
 #include "MenuScreensFixture.h"
 
 #include "core/UIObjectContainer.h"
 #include "economy/MainMenuManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "economy/StoryManager.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -20,6 +22,14 @@ protected:
         StoryManager* stories = platform::FindObjectOfType<StoryManager>(true);
         Open(*stories->StoryPanal->GetComponent<platform::Transform>());
         return *stories;
+    }
+    // A new world whose store keeps the three switches.
+    void FreshWorldKeepingSwitches() {
+        const int vibration = Store(keys::VibrationState), sound = Store(keys::SoundState), music = Store(keys::MusicState);
+        FreshWorld();
+        SetStore(keys::VibrationState, vibration);
+        SetStore(keys::SoundState, sound);
+        SetStore(keys::MusicState, music);
     }
     static platform::GameObject& Card(StoryManager& stories, int i) { return stories.transform().GetChild(i)->gameObject(); }
 };
@@ -107,6 +117,35 @@ TEST_F(StoriesAndMenuTest, EveryMainMenuButtonOpensItsScreen) {
         EXPECT_FALSE(screen->activeInHierarchy());
         EXPECT_EQ(platform::Time::timeScale, 1.0f);
     }
+}
+
+TEST_F(StoriesAndMenuTest, TheSettingsPanelSwitchesPersistAndItsButtonsOpenThePages) {
+    LoadMainMenu();
+    Frames(2);
+    Tap(*UIObjectContainer::Instance()->settingsButton);
+    platform::GameObject& panel = Find("SettingsPanel");
+    ASSERT_TRUE(panel.activeInHierarchy());
+    EXPECT_EQ(platform::Time::timeScale, 0.0f) << "the level behind the panel waits";
+    for (const char* toggle : {"VibrationToggle", "SoundToggle", "MusicToggle"}) Tap(Find(toggle));
+    EXPECT_EQ(Store(keys::VibrationState, -1), 0);
+    EXPECT_EQ(Store(keys::SoundState, -1), 0);
+    EXPECT_EQ(Store(keys::MusicState, -1), 0);
+    Tap(Find("PrivacyPolicy"));
+    Tap(Find("StorePage"));
+    const auto opened = platform::Log::Records("openUrl");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0]["url"].get<std::string>().find("privacy"), std::string::npos);
+    EXPECT_NE(opened[1]["url"].get<std::string>().find("?id="), std::string::npos);
+    Tap(panel.transform().Find("Card/Back")->gameObject());
+    EXPECT_FALSE(panel.activeInHierarchy());
+    EXPECT_EQ(platform::Time::timeScale, 1.0f);
+
+    // The next start shows the switches as they were left.
+    FreshWorldKeepingSwitches();
+    LoadMainMenu();
+    Frames(2);
+    Tap(*UIObjectContainer::Instance()->settingsButton);
+    EXPECT_FALSE(Find("MusicToggle").GetComponent<platform::Toggle>()->isOn());
 }
 
 }  // namespace
