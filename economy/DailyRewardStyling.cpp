@@ -80,8 +80,8 @@ void DailyRewardStyling::ApplyUiStyling() {
     if (claimBtn) claimBtn->gameObject().SetActive(available);
     Show(timerTxtObj, !available);
     calendar->ForEachDay([](DailyRewardDay& day) {
-        if (platform::GameObject* overlay = day.overlay())
-            overlay->SetActive(day.status() != DailyRewardStatus::Available);
+        if (platform::Transform* overlay = day.transform().Find(OVER_LAY))
+            overlay->gameObject().SetActive(day.status() != DailyRewardStatus::Available);
     });
     // The due day's picture, also when its announcement came before this panel listened.
     ApplyPanelStyles(calendar->activeDayNumber() - 1);

@@ -105,7 +105,7 @@ void RegisterWheel(TypeRegistry& r) {
         .Method("AddCoins", &W::AddCoins)
         .Method("PlayHitClip", &W::PlayHitClip)
         .Method("CloseWheel", &W::CloseWheel);
-    r.Type<WheelPart>("WheelPart").Field("spRend", &WheelPart::spRend).Field("valueText", &WheelPart::valueText);
+    r.Type<WheelPart>("WheelPart").Field("valueText", &WheelPart::valueText);
     r.Type<DotForSound>("DotForSound").Field("pointSprite", &DotForSound::pointSprite);
     r.Type<DotLight>("DotLight").Field("spRend", &DotLight::spRend);
     r.Type<TimerForSpin>("TimerForSpin")

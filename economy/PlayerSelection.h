@@ -31,7 +31,6 @@ struct CharacterSelection {
 
 class PlayerSelection : public platform::MonoBehaviour {
 public:
-    static constexpr const char* PLAYER_PREF_KEY = "Player_Unlock";
     static constexpr int kFirstNewCharacter = 13;  // the "new" category header from this index on
 
     static inline platform::RunLocal<platform::Ref<PlayerSelection>> instance;

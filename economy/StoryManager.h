@@ -22,7 +22,6 @@ struct StoryMetaData {
 
 class StoryManager : public platform::MonoBehaviour {
 public:
-    static constexpr const char* _STORY_KEY = "META_GAME";
     static constexpr const char* kMissingNote = "Missing";
 
     static inline platform::RunLocal<platform::Ref<StoryManager>> instance;

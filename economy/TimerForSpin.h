@@ -16,7 +16,6 @@ namespace game {
 
 class TimerForSpin : public platform::MonoBehaviour {
 public:
-    static constexpr const char* TIMER_KEY = "TIMER_KEY";
     static inline platform::RunLocal<platform::TimeSpan> nextFreeTurn{platform::TimeSpan(0, 1, 0)};
 
     platform::Ref<platform::Text> timerText;

@@ -12,7 +12,6 @@ class WheelPart : public platform::MonoBehaviour {
 public:
     static constexpr int kPrizeChild = 4;
 
-    platform::Ref<platform::Image> spRend;
     platform::Ref<platform::Text> valueText;
     int myIndex = 0;
 
