@@ -6,7 +6,9 @@
 // the video multiplier), skips or retries on the fail panel, closes the bonus level
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
-// "level <n> <kind> won|failed" as it leaves each end panel.
+// "level <n> <kind> won|failed" as it leaves each end panel. On a first start it chooses
+// the hero and closes the daily reward; with `visitMenus` it first tours the menu screens
+// (MenuTour).
 #include "app/MenuTour.h"
 #include "platform/input/InputSource.h"
 
