@@ -119,6 +119,16 @@ TEST_F(StoriesAndMenuTest, EveryMainMenuButtonOpensItsScreen) {
     }
 }
 
+TEST_F(StoriesAndMenuTest, TheMenuButtonsLeaveWhenTheLevelStarts) {
+    LoadMainMenu();
+    Frames(2);
+    const UIObjectContainer& hud = *UIObjectContainer::Instance();
+    ASSERT_TRUE(hud.dailyButton && hud.dailyButton->activeInHierarchy());
+    Tap(Find("StartButton"));
+    for (const auto& button : {hud.freeSpinButton, hud.settingsButton, hud.dailyButton})
+        EXPECT_FALSE(button->activeInHierarchy()) << button->name;
+}
+
 TEST_F(StoriesAndMenuTest, TheSettingsPanelSwitchesPersistAndItsButtonsOpenThePages) {
     LoadMainMenu();
     Frames(2);
