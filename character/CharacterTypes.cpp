@@ -11,6 +11,7 @@
 #include "character/LevelEventHelpers.h"
 #include "character/MouseRotator.h"
 #include "character/MultiTargetCamera.h"
+#include "character/HitReaction.h"
 #include "character/ObjectRotation.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
@@ -294,6 +295,24 @@ void RegisterLevelHelpers(platform::TypeRegistry& r) {
         .Field("rotationClamp", &ObjectRotation::rotationClamp);
 }
 
+void RegisterProps(platform::TypeRegistry& r) {
+    using H = HitReaction;
+    r.Type<H>("HitReaction")
+        .Field("bodies", &H::bodies)
+        .Field("push", &H::push)
+        .Field("lift", &H::lift)
+        .Field("spin", &H::spin)
+        .Field("swing", &H::swing)
+        .Field("whole", &H::whole)
+        .Field("pieces", &H::pieces)
+        .Field("burst", &H::burst)
+        .Field("shake", &H::shake)
+        .Field("slowMotionTime", &H::slowMotionTime)
+        .Field("slowMotionScale", &H::slowMotionScale)
+        .Field("sound", &H::sound)
+        .Method("Hit", &H::Hit);
+}
+
 }  // namespace
 
 void RegisterCharacterTypes(platform::TypeRegistry& registry) {
@@ -305,6 +324,7 @@ void RegisterCharacterTypes(platform::TypeRegistry& registry) {
     RegisterTriggerEvent(registry);
     RegisterCompanion(registry);
     RegisterLevelHelpers(registry);
+    RegisterProps(registry);
 }
 
 }  // namespace game
