@@ -22,13 +22,31 @@ pictures=(
   "hit       8.3  - the first punch landing: the bag swings, the burst"
   "park      12   - a punch in the park"
   "win       22.9 - the win panel with the reward bar and the claim buttons"
-  "companion 15.1 9 the companion cheering as the punch frees it from its cage"
+  "companion 16.3 13 the companion cheering as the punch frees it from its cage"
 )
 for row in "${pictures[@]}"; do
   read -r name at level _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
   [ "$level" = - ] || "$game" store set Level "$level" --store "$store" >/dev/null
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
+    --screenshot "$out/$name.png" --at "$at" >/dev/null
+  rm -f "$store" "$store-wal" "$store-shm"
+  echo "$out/$name.png"
+done
+
+# The fight pictures: level 7 (the brute), its versus screen before the start (no player)
+# and a blow landing with the built-in player.
+fights=(
+  "fight_vs 3.5 still  the versus screen: the character's portrait against the opponent's"
+  "fight    7.4 player a blow lands: the hit sparks, the brute reels, its health bar"
+)
+for row in "${fights[@]}"; do
+  read -r name at who _ <<<"$row"
+  store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  "$game" --store "$store" store set Level 6 >/dev/null
+  player=()
+  [ "$who" = player ] && player=(--autoplay)
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" "${player[@]}" \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"
   echo "$out/$name.png"
