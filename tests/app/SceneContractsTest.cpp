@@ -87,6 +87,14 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
          {{"NoMisses", "leftTargetPos", "the ball has no point to aim at here"},
           {"NoMisses", "rightTargetPos", "the ball has no point to aim at here"},
           {"GolfBall", "averageShotPoint", "the ball has no point to aim at here"}}},
+        {"menus.json",
+         {{"Characters", "characterImages", "1 tile holders for 2 characters"},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile has no \"Locked\""},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile's second child has no \"Lock\""},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile's second child has no \"VideoLock\""},
+          {"Wheel", "prizes", "3 prizes for 2 sectors"},
+          {"Wheel/Parts/Solid", "", "the sector has no 2D trigger"},
+          {"Wheel/Parts/Solid", "", "the sector's fifth child shows no prize"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();
     ASSERT_TRUE(rig);
