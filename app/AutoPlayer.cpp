@@ -165,8 +165,9 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         return {Pressable(video ? game.doubleRewardButton.get() : game.singleRewardButton.get()), video};
     }
     if (Shown(game.LevelFailPanal)) {
-        if (platform::Button* skip = ButtonOf(game.skipLevel.get())) return {skip, true};  // the skip is a video
-        return {ButtonOf(game.retryLevel.get())};
+        // Tries the level again; skips it (a video) only where it cannot.
+        if (platform::Button* retry = ButtonOf(game.retryLevel.get())) return {retry};
+        return {ButtonOf(game.skipLevel.get()), true};
     }
     if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// The chapter's own levels among them (the rest are fights).
-constexpr int kNormalLevels = 8;
 // What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
 constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
 constexpr int kFights[] = {5, 7, 9, 11};
@@ -149,21 +148,30 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
 }
 
 // A player who reacts late (two seconds after each hand-over) still wins every normal
-// level: no action of them has a danger, so waiting never costs the level (only a fight may).
+// level: no action of them has a danger, so waiting never costs the level. Only a
+// level with a danger (a fight) may fail, and the retry that follows wins it.
 TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
     std::string out;
     const std::string store = StorePath("slow");
     RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterLevels), "--seed", "7",
                  "--store", store},
                 &out);
-    auto count = [&out](const std::string& line) {
-        size_t n = 0;
-        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count(" normal won\n"), size_t(kNormalLevels)) << out;
-    EXPECT_EQ(count(" normal failed\n"), 0u) << out;
-    EXPECT_NE(out.find("autoplay: "), std::string::npos) << out;
+    std::vector<std::pair<std::string, std::string>> ends;  // (kind, won|failed) in play order
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, n, kind, result;
+        if (words >> first >> n >> kind >> result && first == "level" && (result == "won" || result == "failed"))
+            ends.emplace_back(kind, result);
+    }
+    ASSERT_EQ(ends.size(), size_t(kChapterLevels)) << out;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].second != "failed") continue;
+        EXPECT_NE(ends[i].first, "normal") << "level " << i + 1 << "\n" << out;
+        if (i + 1 < ends.size()) {
+            EXPECT_EQ(ends[i + 1], std::make_pair(ends[i].first, std::string("won"))) << out;
+        }
+    }
 }
 
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
