@@ -7,6 +7,12 @@
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel.
+// A profile makes it a simulated player: its skill delays each first touch and puts its
+// finger off the goal now and then (it lifts and tries again, nearer each time), and the
+// choices of each end panel (video or 1x, take the character, leave the game) are drawn
+// with the profile's chances from the run's seed.
+#include "app/PlayerProfile.h"
+#include "app/PlayerSkill.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
@@ -23,16 +29,20 @@ class IKControll;
 class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
-        bool claimVideo = false;  // claim the win reward through the video multiplier
+        bool claimVideo = false;  // always claim through the video multiplier and take the offered character
+        PlayerProfile profile;
+        std::uint32_t seed = 1;   // of the player's own choices and hands
     };
     struct Tally {
         int won = 0;
         int failed = 0;
+        int missed = 0;       // drags that ended off the goal
+        bool gaveUp = false;  // the player left the game (a profile's quit choice)
         int finished() const { return won + failed; }  // levels left through their end panel
     };
 
-    AutoPlayer() = default;
-    explicit AutoPlayer(Options options) : options_(options) {}
+    AutoPlayer() : AutoPlayer(Options{}) {}
+    explicit AutoPlayer(Options options);
 
     void Poll(double now, std::vector<platform::InputEvent>& events) override;
     const Tally& tally() const { return tally_; }
@@ -45,6 +55,12 @@ private:
     };
 
     void CountLevelEnds(const IKControll& game);
+    void LeavePanel();  // counts and prints the level the end panel showed over
+    // Draws this end panel's choices from the profile.
+    void Choose(EndPanel panel);
+    void GiveUp(std::vector<platform::InputEvent>& events);
+    // True once the player has reacted to `cue` (a button or a handle new on the screen).
+    bool Reacted(const void* cue);
     Choice ButtonToPress(const IKControll& game) const;
     void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
@@ -54,11 +70,13 @@ private:
     void Scrub(std::vector<platform::InputEvent>& events);
     // One frame of dragging: the finger moves the handle toward its goal marker.
     void Drag(const IKControll& game, int limb, std::vector<platform::InputEvent>& events);
+    void Missed(std::vector<platform::InputEvent>& events);  // the drag ended off the goal
     void Press(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
 
     Options options_;
+    PlayerSkill skill_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
@@ -71,6 +89,15 @@ private:
     bool scrubbing_ = false;
     bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
     bool videoRefused_ = false;  // no video came on this end panel: claim without one
+    bool claimByVideo_ = false;  // this end panel's choices
+    bool takeCharacter_ = false;
+    bool quitting_ = false;
+    const void* cue_ = nullptr;  // what the player is reacting to
+    int reaction_ = 0;           // frames of reaction still to wait
+    platform::Vector2 aim_;      // where the finger lands off the goal marker
+    int tries_ = 0;              // misses of the current goal
+    int onAim_ = 0;              // frames the handle came no nearer to where the finger aims
+    float closest_ = 0;          // the nearest the handle came to it
     float scrubDirection_ = 1.0f;
     platform::Vector2 position_;
 };

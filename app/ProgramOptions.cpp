@@ -54,6 +54,16 @@ const CLI::Validator kWritableFile(
     },
     "FILE");
 
+// A skill from 0 to 1.
+const CLI::Validator kSkill(
+    [](std::string& text) -> std::string {
+        float value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool fits = error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 1;
+        return fits ? std::string() : "expected a skill from 0 to 1, not \"" + text + "\"";
+    },
+    "SKILL");
+
 const CLI::Validator kDateTime(
     [](std::string& text) {
         return platform::DateTime::ParseIso(text) ? std::string()
@@ -100,6 +110,12 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         ->needs(screenshot);
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
+    app.add_option("--autoplay-skill", o.autoplaySkill,
+                   "the built-in player's skill from 0 (reacts late, misses the goal now and then) to 1 (the default)")
+        ->check(kSkill);
+    app.add_option("--autoplay-profile", o.autoplayProfile,
+                   "the built-in player makes its choices with the chances of this JSON file (tools/balance/README.md)")
+        ->check(CLI::ExistingFile);
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(Count(kMaxLevels));
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--verbose", o.verbose, "development lines on standard error too (they always go to the run log)");
@@ -116,7 +132,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo) o.autoplay = true;
+    if (o.autoplayVideo || o.autoplaySkill || !o.autoplayProfile.empty()) o.autoplay = true;
     if (auto conflict = Conflict(o)) {
         std::fprintf(stderr, "limbrush: %s\n", conflict->c_str());
         return 2;

@@ -25,6 +25,8 @@ struct ProgramOptions {
     double screenshotAt = 1.0;
     bool autoplay = false;       // the built-in player drives the pointer
     bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
+    std::optional<float> autoplaySkill;  // ... with this skill (0 to 1; default 1)
+    std::string autoplayProfile;         // ... making the choices of this profile file
     std::optional<int> levels;   // the built-in player stops after this many levels
     bool checkData = false;
     bool verbose = false;  // development lines on standard error too
