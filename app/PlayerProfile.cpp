@@ -37,7 +37,7 @@ void ReadChoice(PlayerChoices& choices, const std::string& key, const nlohmann::
 }  // namespace
 
 PlayerChoices PlayerProfile::LoadChoices(const std::string& path) {
-    const std::string where = "--autoplay-profile " + path;
+    const std::string& where = path;
     const platform::JsonReader::Result read = platform::JsonReader::ReadFile(path);
     if (!read.ok()) throw std::runtime_error(where + ": " + read.problem);
     const nlohmann::json& data = read.doc;

@@ -114,11 +114,7 @@ void StopOnFailedLoad() {
 AutoPlayer::Options PlayerOptions(const ProgramOptions& o) {
     AutoPlayer::Options options{o.autoplayVideo};
     options.profile.skill = o.autoplaySkill.value_or(1.0f);
-    try {
-        if (!o.autoplayProfile.empty()) options.profile.choices = PlayerProfile::LoadChoices(o.autoplayProfile);
-    } catch (const std::runtime_error& e) {
-        throw BadInput(e.what());
-    }
+    options.profile.choices = o.autoplayChoices;
     options.seed = platform::Settings::Get<unsigned>("seed", 1u);
     return options;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -115,7 +116,17 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         ->check(kSkill);
     app.add_option("--autoplay-profile", o.autoplayProfile,
                    "the built-in player makes its choices with the chances of this JSON file (tools/balance/README.md)")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->check(CLI::Validator(
+            [&o](std::string& path) -> std::string {
+                try {
+                    o.autoplayChoices = PlayerProfile::LoadChoices(path);
+                    return {};
+                } catch (const std::runtime_error& e) {
+                    return e.what();
+                }
+            },
+            "PROFILE"));
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(Count(kMaxLevels));
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--verbose", o.verbose, "development lines on standard error too (they always go to the run log)");
