@@ -247,6 +247,15 @@ def overview(figs):
     plt.close(fig)
 
 
+def ads_by_placement(t):
+    """Rewarded videos and interstitials per placement: in all, per session and per minute of play."""
+    n, minutes = len(t["players"]), t["players"]["minutes"].sum()
+    counts = t["ads"].groupby(["type", "placement"]).size().rename("shown").reset_index()
+    counts["per session"] = counts["shown"] / max(n, 1)
+    counts["per minute"] = counts["shown"] / max(minutes, 1e-9)
+    return counts
+
+
 def write_report(out, data_dir=ROOT / "data"):
     out = Path(out)
     manifest, t = read_runs(out)
@@ -283,11 +292,12 @@ def render(manifest, t, table, curve, afford, figs):
     parts = [f"<h1>Balance report</h1><p>{html.escape(summary)}</p>",
              "<p>Levels a player reached count as started (the start report comes when the level loads); a player "
              "who leaves after a win leaves at the next level's start panel.</p>"]
-    tables = {"funnel": ("Level funnel", table), "coins": ("Coins when players start each level", curve)}
+    tables = {"funnel": ("Level funnel", table), "coins": ("Coins when players start each level", curve),
+              "ads": ("Ads per placement", ads_by_placement(t))}
     for name, title in figs.names:
         parts.append(f"<h2>{html.escape(title)} ({n} players)</h2><img src='{name}.png' alt='{html.escape(title)}'>")
         if name in tables:
-            parts.append(tables[name][1].to_html(index=False, float_format=lambda v: f"{v:.1f}"))
+            parts.append(tables[name][1].to_html(index=False, float_format=lambda v: f"{v:.2f}"))
         if name == "coins":
             parts.append(f"<h3>When can a typical player afford each price ({n} players)</h3>")
             parts.append(afford.to_html(index=False) if len(afford) else

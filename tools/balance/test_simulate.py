@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Check of the population run (registered with ctest): 3 players x 3 levels through simulate.py,
 then the report's funnel and coin curve are counted again straight from the run logs and the
-players' summaries, and every figure must be there and name its number of players.
+players' summaries, and every figure must be there and name its number of players; the prices
+read from scene data are checked on a small data folder.
 
     tools/balance/test_simulate.py BINARY
 """
@@ -45,7 +46,32 @@ def recount(out):
     return started, completed, failed, coins_at, final
 
 
+def check_prices():
+    """The prices the report reads from scene data, and the level a median player affords each at."""
+    sys.path.insert(0, str(HERE))
+    import pandas as pd
+    import report
+    with tempfile.TemporaryDirectory() as tmp:
+        data = Path(tmp)
+        (data / "scenes").mkdir()
+        (data / "prefabs" / "world").mkdir(parents=True)
+        (data / "scenes" / "Menu.json").write_text(json.dumps({"components": [
+            {"type": "PlayerSelection", "charactersNew": [{"price": 0}, {"name": "racer", "price": 500}, {"price": -1}]},
+            {"type": "FortuneWheel", "coinsTurn": True, "cost": 300}]}))
+        (data / "prefabs" / "world" / "Hub.json").write_text(json.dumps({"children": [{"components": [
+            {"type": "MetaGamePoint", "characterIndex": -1, "levelName": "golf", "totalPrice": 2000}]}]}))
+        found = report.prices(data)
+        assert sorted(zip(found["what"], found["price"])) == [
+            ("character", 500), ("wheel spin", 300), ("world area", 2000)], found
+        curve = pd.DataFrame({"level": ["Level_1", "Level_2", "Level_3"], "median": [0, 400, 900],
+                              "mean minute": [0.0, 0.5, 1.0]})
+        afford = report.affordability(curve, found).set_index("name")["typical player affords it at"]
+        assert afford["racer"] == "Level_3" and afford["spin"] == "Level_2", afford
+        assert afford["golf"] == "not within the run", afford
+
+
 def main():
+    check_prices()
     binary = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
         out = Path(tmp)
