@@ -87,16 +87,15 @@ def read_runs(out):
                         "misses": sum(a["misses"] for a in log.attempts), "coins": log.balance(),
                         "rewarded": len(log.rewarded), "interstitials": len(log.interstitials),
                         "usd": sum(v for _, _, v in log.revenue), "gave_up": log.gave_up})
-    frame = lambda rows, cols: pd.DataFrame(rows, columns=cols)  # noqa: E731
     return manifest, {
-        "attempts": frame(attempts, ["player", "level", "start", "end", "result", "misses", "coins", "kind", "seconds",
+        "attempts": pd.DataFrame(attempts, columns=["player", "level", "start", "end", "result", "misses", "coins", "kind", "seconds",
                                      "gave_up"]),
-        "coins": frame(coins, ["player", "t", "coins"]),
-        "players": frame(players, ["player", "seed", "skill", "status", "minutes", "won", "failed", "misses", "coins",
+        "coins": pd.DataFrame(coins, columns=["player", "t", "coins"]),
+        "players": pd.DataFrame(players, columns=["player", "seed", "skill", "status", "minutes", "won", "failed", "misses", "coins",
                                    "rewarded", "interstitials", "usd", "gave_up"]),
-        "codes": frame(codes, ["player", "code", "level"]),
-        "ads": frame(ads, ["player", "type", "placement"]),
-        "revenue": frame(revenue, ["player", "format", "usd"]),
+        "codes": pd.DataFrame(codes, columns=["player", "code", "level"]),
+        "ads": pd.DataFrame(ads, columns=["player", "type", "placement"]),
+        "revenue": pd.DataFrame(revenue, columns=["player", "format", "usd"]),
     }
 
 
