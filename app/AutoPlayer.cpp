@@ -7,6 +7,7 @@
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 
@@ -147,6 +148,7 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
     // The panel shows over the level it ends; the next one is loaded when it closes.
     if (now != EndPanel::None) {
         endedKind_ = game.PlayKind();
+        endedId_ = LevelId(game);
         Choose(now);
     }
     panel_ = now;
@@ -156,6 +158,7 @@ void AutoPlayer::LeavePanel() {
     if (panel_ == EndPanel::None) return;
     const bool won = panel_ == EndPanel::Win;
     ++(won ? tally_.won : tally_.failed);
+    if (!won) failedLevels_.insert(endedId_);
     platform::Log::Transcript("level " + std::to_string(tally_.finished()) + " " + endedKind_ + (won ? " won" : " failed"));
     panel_ = EndPanel::None;
 }
@@ -222,8 +225,10 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         settle_ = 0;
         tries_ = 0;
         cue_ = nullptr;
+        handOverAt_.reset();
         return;
     }
+    if (ReactingLate(game)) return;
     if (!down_ && !Settled(game, limb)) return;
     if (down_ && limb != heldLimb_) {
         // The next limb's handle took over: lift and touch again.
@@ -258,6 +263,16 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
     lastGoal_ = goal;
     settle_ = still ? settle_ + 1 : 0;
     return settle_ >= kSettleFrames;
+}
+
+bool AutoPlayer::ReactingLate(const IKControll& game) {
+    if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game))) return false;
+    if (!handOverAt_) handOverAt_ = platform::Time::time;
+    return platform::Time::time - *handOverAt_ < options_.lateBy;
+}
+
+std::string AutoPlayer::LevelId(const IKControll& game) {
+    return game.PlayKind() + " " + std::to_string(game.Mode().ReportNumber(game));
 }
 
 void AutoPlayer::Scrub(std::vector<InputEvent>& events) {

@@ -8,6 +8,7 @@
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "character/LevelStage.h"
+#include "character/Opponent.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,12 @@ const CameraAndHitPointOffSet* ViewData(const platform::Transform* view) {
     if (!view) return nullptr;
     if (auto* data = view->GetComponent<CameraAndHitPointOffSet>()) return data;
     return view->parent() ? view->parent()->GetComponent<CameraAndHitPointOffSet>() : nullptr;
+}
+
+// The current task's goal is an opponent fighter.
+const Opponent* OpponentGoal() {
+    platform::GameObject* end = FirstEndTrigger();
+    return end ? end->GetComponent<Opponent>() : nullptr;
 }
 
 void SetShown(const platform::Ref<platform::RectTransform>& marker, bool shown) {
@@ -58,6 +65,18 @@ void IkTargetMove::ShowScreenMarkers(bool show) {
 
 void IkTargetMove::ResetIK() {
     if (ikTarget) transform().SetPosition(ikTarget->position());
+}
+
+Vector3 IkTargetMove::WithinReach(Vector3 point) const {
+    const platform::Transform* mid = iKType == IKType::spine || !ikTarget ? nullptr : ikTarget->parent();
+    const platform::Transform* root = mid ? mid->parent() : nullptr;
+    if (!root) return point;
+    const Vector3 from = root->position();
+    float reach = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
+    if (endTarget) reach = platform::Mathf::Max(reach, Vector3::Distance(from, endTarget->position()));
+    reach += kReachSlack;
+    const Vector3 arm = point - from;
+    return arm.magnitude() <= reach ? point : from + arm.normalized() * reach;
 }
 
 bool IkTargetMove::DraggerDrag() const {
@@ -104,6 +123,7 @@ void IkTargetMove::TrackPointer() {
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
         SetActionSpeed(0.0f);
+        if (OpponentGoal()) ReleaseHandle();
         if (iKType == DummyIkType()) ReleaseHandle();
     }
 }
@@ -125,13 +145,16 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
     const ActionIKTrigger* action = end->GetComponent<ActionIKTrigger>();
     const bool singleLimb = action && action->actionIks.size() == 1;
     const float v = ScrubSpeed(pointer);
-    if (level->MiniGameProp != -1) {
+    const bool opponent = end->GetComponent<Opponent>() != nullptr;
+    if (opponent || level->MiniGameProp != -1) {
         if (level->isMetaGame) {
             minAnimationSpeed = -1.0f;
             SetActionSpeed(v * 0.25f);
         } else if (singleLimb) {
             DragHandle(pointer);
             if (level->MiniGameProp == 0) SetActionSpeed(v);
+        } else if (opponent) {
+            DragHandle(pointer);
         }
         return;
     }
@@ -144,7 +167,10 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
 void IkTargetMove::DriveSelectedLimb(Vector2 pointer) {
     platform::GameObject* end = FirstEndTrigger();
     const ActionIKTrigger* action = end ? end->GetComponent<ActionIKTrigger>() : nullptr;
-    if (!action || action->actionIks.size() < 2) return;
+    const Opponent* opponent = OpponentGoal();
+    const bool multiLimb =
+        (action && action->actionIks.size() >= 2) || (opponent && opponent->ExchangeLimbs().size() >= 2);
+    if (!multiLimb) return;
     const IKType selected = DummyIkType();
     const std::string selectedName(IKTypeName(selected));
     if (dummyIKType.empty()) dummyIKType = selectedName;

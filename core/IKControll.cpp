@@ -2,6 +2,7 @@
 
 #include "shell/SoundManager.h"
 #include "character/CharacterAnimationTrigger.h"
+#include "character/CharacterHealth.h"
 #include "character/Cameralook.h"
 #include "character/Drager.h"
 #include "character/IkTargetMove.h"
@@ -114,6 +115,7 @@ void IKControll::ResetForLoad() {
     platform::Time::timeScale = 1.0f;
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
     Show(SpecialMissionButton, true);
+    Show(MissionPrompt, false);
     Show(PauseButton, true);
     Show(GameplayCanvas, true);
     if (cameraLook) cameraLook->fovTarget = 60.0f;
@@ -288,6 +290,9 @@ void IKControll::WirePlayer() {
     playerIK = setup->playerIK;
     playerAnimator = setup->playerAnimator;
     playerAnimController = setup->playerAnimController;
+    // A character without health keeps the previous value (a destroyed one reads empty).
+    if (auto* health = dynamic_cast<platform::MonoBehaviour*>(player->GetComponent<CharacterHealth>()))
+        playerHealthController = health;
     bonesIks = setup->bonesIks;
     rootbonepos = setup->rootbonepos;
     for (size_t i = 0; i < bonesIks.size(); ++i) {

@@ -1,10 +1,11 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 8`
-// from a fresh store wins every level, pays the expected coins, leaves "Level" = 8,
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 12`
+// from a fresh store wins every level (the four fights among them), pays the expected
+// coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
-// The built-in player's skill and profile: a low skill misses and takes longer but still wins
-// every level, one seed and skill replay the same, a profile's choices steer the run.
-// The option checks of the built-in player come first.
+// The built-in player's skill and profile: a low skill misses, takes longer and loses fights
+// more often but never stalls a level, one seed and skill replay the same, a profile's
+// choices steer the run. The option checks of the built-in player come first.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kChapterLevels = 8;
-// Level n pays 50 + 50 n coins with the 1x claim: 2200 for levels 1-8.
-constexpr int CoinsAfter(int levels) { return 50 * levels + 25 * levels * (levels + 1); }
-constexpr int kChapterCoins = CoinsAfter(8);
+constexpr int kChapterLevels = 12;
+// The chapter's own levels among them (the rest are fights).
+constexpr int kNormalLevels = 8;
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
+constexpr int kFights[] = {5, 7, 9, 11};
+constexpr int CoinsAfter(int levels) {
+    int coins = 0;
+    for (int i = 0; i < levels; ++i) coins += kRewards[i];
+    return coins;
+}
+constexpr int kChapterCoins = CoinsAfter(kChapterLevels);
 
 int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
     args.insert(args.begin(), "limbrush");
@@ -43,6 +52,7 @@ int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
 
 struct ChapterRun {
     int status = -1;
+    std::string printed;
     std::string summary;
     std::vector<std::string> logLines;
     std::string storedLevel;
@@ -76,6 +86,7 @@ protected:
                                          std::to_string(seed), "--store", store, "--log", log};
         args.insert(args.end(), extra.begin(), extra.end());
         run.status = RunLimbrush(args, &out);
+        run.printed = out;
         if (const size_t at = out.find("autoplay:"); at != std::string::npos) run.summary = out.substr(at);
         std::ifstream in(log);
         for (std::string line; std::getline(in, line);) run.logLines.push_back(line);
@@ -124,17 +135,19 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
 TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
     const ChapterRun run = PlayChapter("fresh", 1);
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+    EXPECT_NE(run.summary.find("autoplay: 12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
               std::string::npos)
         << run.summary;
-    EXPECT_EQ(run.storedLevel, "Level = 8\n");
+    EXPECT_EQ(run.storedLevel, "Level = 12\n");
+    for (int fight : kFights)
+        EXPECT_NE(run.printed.find("level " + std::to_string(fight) + " fight won"), std::string::npos) << fight;
 
     std::vector<std::string> expected;
     for (int level = 1; level <= kChapterLevels; ++level) {
         expected.push_back("Level_" + std::to_string(level) + "_Game_Start");
         expected.push_back("Level_" + std::to_string(level) + "_Game_Complete");
     }
-    expected.push_back("Level_9_Game_Start");  // the run stops on the next level's start panel
+    expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel
     EXPECT_EQ(Progressions(run), expected);
 }
 
@@ -144,6 +157,24 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
     EXPECT_NE(run.summary.find("autoplay: 4 levels won, 0 failed"), std::string::npos) << run.summary;
     EXPECT_EQ(run.storedLevel, "Level = 4\n");
     EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
+}
+
+// A player who reacts late (two seconds after each hand-over) still wins every normal
+// level: no action of them has a danger, so waiting never costs the level (only a fight may).
+TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
+    std::string out;
+    const std::string store = StorePath("slow");
+    RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterLevels), "--seed", "7",
+                 "--store", store},
+                &out);
+    auto count = [&out](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" normal won\n"), size_t(kNormalLevels)) << out;
+    EXPECT_EQ(count(" normal failed\n"), 0u) << out;
+    EXPECT_NE(out.find("autoplay: "), std::string::npos) << out;
 }
 
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
@@ -169,7 +200,7 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
     EXPECT_EQ(std::max(Stored(store, "Money"), 0), CoinsAfter(won)) << "the coins of the won levels are all kept";
     const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
-    EXPECT_EQ(resumed.storedLevel, "Level = 8\n");
+    EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
     EXPECT_EQ(Stored(store, "Money"), kChapterCoins);
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
@@ -217,26 +248,30 @@ TEST_F(ChapterTest, TheSameSeedPlaysTheSameRunTwice) {
 namespace {
 
 // Over a fixed set of seeds: the most skilled player is today's player (no misses) and wins
-// the chapter; the least skilled misses goals, needs more game time, and still wins every level.
-TEST_F(ChapterTest, ALowSkillMissesAndTakesLongerButNeverStallsALevel) {
+// the chapter; the least skilled misses goals, needs more game time and loses fights more
+// often, but wins every normal level and leaves every level through its end panel.
+TEST_F(ChapterTest, ALowSkillMissesAndLosesFightsMoreOftenButNeverStallsALevel) {
     double timeHigh = 0, timeLow = 0;
-    int missesLow = 0;
+    int missesLow = 0, fightsLostHigh = 0, fightsLostLow = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         const std::string name = std::to_string(seed);
         const ChapterRun high = PlayChapter("high" + name, seed, kChapterLevels, {"--autoplay-skill", "1"});
         const ChapterRun low = PlayChapter("low" + name, seed, kChapterLevels, {"--autoplay-skill", "0"});
-        for (const ChapterRun* run : {&high, &low}) {
-            ASSERT_EQ(run->status, 0) << "seed " << seed << ": " << run->summary;
-            EXPECT_NE(run->summary.find("8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
-                      std::string::npos)
-                << "seed " << seed << ": " << run->summary;
-        }
+        ASSERT_EQ(high.status, 0) << "seed " << seed << ": " << high.summary;
+        ASSERT_EQ(low.status, 0) << "seed " << seed << ": every level ends in time: " << low.summary;
+        EXPECT_NE(high.summary.find("12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+                  std::string::npos)
+            << "seed " << seed << ": " << high.summary;
         EXPECT_EQ(Count(high.logLines, "missed the goal"), 0) << "seed " << seed;
+        EXPECT_EQ(Count(low.logLines, " normal failed"), 0) << "seed " << seed;
         missesLow += Count(low.logLines, "missed the goal");
+        fightsLostHigh += Count(high.logLines, " fight failed");
+        fightsLostLow += Count(low.logLines, " fight failed");
         timeHigh += SummaryNumber(high, "game time ");
         timeLow += SummaryNumber(low, "game time ");
     }
     EXPECT_GT(missesLow, 3);
+    EXPECT_GT(fightsLostLow, fightsLostHigh);
     EXPECT_GT(timeLow, timeHigh + 30.0);
 }
 
