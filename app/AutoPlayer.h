@@ -9,11 +9,13 @@
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
 // after each hand-over before it touches the screen (a level it failed once is then
-// played at once).
+// played at once). On a first start it chooses the hero and closes the daily reward;
+// with `visitMenus` it first tours the menu screens (MenuTour).
 // A profile makes it a simulated player: its skill delays each first touch and puts its
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
+#include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
 #include "app/PlayerSkill.h"
 #include "platform/input/InputSource.h"
@@ -24,6 +26,7 @@
 
 namespace platform {
 class Button;
+class Component;
 }  // namespace platform
 
 namespace game {
@@ -36,6 +39,7 @@ public:
         bool claimVideo = false;  // always claim through the video multiplier and take the offered character
         // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
         double lateBy = 0.0;
+        bool visitMenus = false;  // visit the main-menu screens before the first level
         PlayerProfile profile;
         std::uint32_t seed = 1;   // of the player's own choices and hands
     };
@@ -69,7 +73,7 @@ private:
     // True once the player has reacted to `cue` (a button or a handle new on the screen).
     bool Reacted(const void* cue);
     Choice ButtonToPress(const IKControll& game) const;
-    void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
+    void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
@@ -86,7 +90,11 @@ private:
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
 
+    // The tour of the menu screens; true while it has pressed something this frame.
+    bool TourStep(const IKControll& game, std::vector<platform::InputEvent>& events);
+
     Options options_;
+    MenuTour tour_;
     PlayerSkill skill_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;

@@ -112,7 +112,7 @@ void StopOnFailedLoad() {
 
 // The built-in player's options: its skill, its profile's choices and the run's seed.
 AutoPlayer::Options PlayerOptions(const ProgramOptions& o) {
-    AutoPlayer::Options options{o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0};
+    AutoPlayer::Options options{o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayMenus};
     options.profile.skill = o.autoplaySkill.value_or(1.0f);
     options.profile.choices = o.autoplayChoices;
     options.seed = platform::Settings::Get<unsigned>("seed", 1u);

@@ -111,6 +111,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         ->needs(screenshot);
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
+    app.add_flag("--autoplay-menus", o.autoplayMenus,
+                 "the built-in player visits every main-menu screen before its first level");
     app.add_flag("--autoplay-slow", o.autoplaySlow,
                  "the built-in player reacts late (2 s after each hand-over) on a level's first attempt");
     app.add_option("--autoplay-skill", o.autoplaySkill,
@@ -145,7 +147,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo || o.autoplaySlow || o.autoplaySkill || !o.autoplayProfile.empty()) o.autoplay = true;
+    if (o.autoplayVideo || o.autoplayMenus || o.autoplaySlow || o.autoplaySkill || !o.autoplayProfile.empty())
+        o.autoplay = true;
     if (auto conflict = Conflict(o)) {
         std::fprintf(stderr, "limbrush: %s\n", conflict->c_str());
         return 2;

@@ -26,6 +26,7 @@ struct ProgramOptions {
     double screenshotAt = 1.0;
     bool autoplay = false;       // the built-in player drives the pointer
     bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
+    bool autoplayMenus = false;  // ... after visiting every main-menu screen
     bool autoplaySlow = false;   // ... and reacts late on the first attempt of each level
     std::optional<float> autoplaySkill;  // ... with this skill (0 to 1; default 1)
     std::string autoplayProfile;         // ... making the choices of this profile file
