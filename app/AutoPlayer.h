@@ -4,18 +4,25 @@
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
-// offer and waits while a full-screen ad runs to its end. In the football scene it
-// stops the shot meter in its green zone, swipes the kick as the sweeping ball turns
-// toward the goal, and claims the prize (or retries a miss). It reads what is on screen
+// offer (closes it when no video comes) and waits while a full-screen ad runs to its
+// end. In the football scene it stops the shot meter in its green zone, swipes the kick
+// as the sweeping ball turns toward the goal, and claims the prize (or retries a miss). It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
 // after each hand-over before it touches the screen (a level it failed once is then
 // played at once). On a first start it chooses the hero and closes the daily reward;
 // with `visitMenus` it first tours the menu screens (MenuTour).
+// A profile makes it a simulated player: its skill delays each first touch and puts its
+// finger off the goal now and then (it lifts and tries again, nearer each time), and the
+// choices of each end panel (video or 1x, take the character, leave the game) are drawn
+// with the profile's chances from the run's seed.
 #include "app/MenuTour.h"
+#include "app/PlayerProfile.h"
+#include "app/PlayerSkill.h"
 #include "platform/input/InputSource.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,20 +40,24 @@ class MetaHandler;
 class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
-        bool claimVideo = false;  // claim the win reward through the video multiplier
+        bool claimVideo = false;  // always claim through the video multiplier and take the offered character
         // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
         double lateBy = 0.0;
         bool visitMenus = false;  // visit the main-menu screens before the first level
+        PlayerProfile profile;
+        std::uint32_t seed = 1;   // of the player's own choices and hands
     };
     static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
     struct Tally {
         int won = 0;
         int failed = 0;
+        int missed = 0;       // drags that ended off the goal
+        bool gaveUp = false;  // the player left the game (a profile's quit choice)
         int finished() const { return won + failed; }  // levels left through their end panel
     };
 
-    AutoPlayer() = default;
-    explicit AutoPlayer(Options options) : options_(options) {}
+    AutoPlayer() : AutoPlayer(Options{}) {}
+    explicit AutoPlayer(Options options);
 
     void Poll(double now, std::vector<platform::InputEvent>& events) override;
     const Tally& tally() const { return tally_; }
@@ -60,12 +71,18 @@ private:
 
     // True when this frame's input is taken by a tap's release, a wait or a running ad.
     bool Busy(std::vector<platform::InputEvent>& events);
-    // `id` tells the level apart from others (a level failed once is played on time after).
-    void CountLevelEnds(bool won, bool failed, const std::string& kind, const std::string& id);
+    void CountLevelEnds(const IKControll& game);
+    // A new end panel (or none): `level` gives the kind and the id of the level it shows over.
+    void EnterPanel(EndPanel now, const std::function<std::pair<std::string, std::string>()>& level);
     void PlayFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
     Choice FootballButton(const MetaHandler& football) const;
     void KickFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
-    void PressChoice(const Choice& choice, std::vector<platform::InputEvent>& events);
+    void LeavePanel();  // counts and prints the level the end panel showed over
+    // Draws this end panel's choices from the profile.
+    void Choose(EndPanel panel);
+    void GiveUp(std::vector<platform::InputEvent>& events);
+    // True once the player has reacted to `cue` (a button or a handle new on the screen).
+    bool Reacted(const void* cue);
     Choice ButtonToPress(const IKControll& game) const;
     void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
@@ -79,6 +96,7 @@ private:
     void Scrub(std::vector<platform::InputEvent>& events);
     // One frame of dragging: the finger moves the handle toward its goal marker.
     void Drag(const IKControll& game, int limb, std::vector<platform::InputEvent>& events);
+    void Missed(std::vector<platform::InputEvent>& events);  // the drag ended off the goal
     void Press(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
@@ -88,6 +106,7 @@ private:
 
     Options options_;
     MenuTour tour_;
+    PlayerSkill skill_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
@@ -103,11 +122,20 @@ private:
     bool scrubbing_ = false;
     bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
     bool videoRefused_ = false;  // no video came on this end panel: claim without one
+    bool claimByVideo_ = false;  // this end panel's choices
+    bool takeCharacter_ = false;
+    bool quitting_ = false;
+    const void* cue_ = nullptr;  // what the player is reacting to
+    int reaction_ = 0;           // frames of reaction still to wait
+    platform::Vector2 aim_;      // where the finger lands off the goal marker
+    int tries_ = 0;              // misses of the current goal
+    int onAim_ = 0;              // frames the handle came no nearer to where the finger aims
+    float closest_ = 0;          // the nearest the handle came to it
     float scrubDirection_ = 1.0f;
+    platform::Vector2 position_;
     bool aimedAtGoal_ = false;  // the football's aim last frame
     bool kickSwipe_ = false;    // the kick's swipe is under way
     int panelFrames_ = 0;       // frames the football's end panel (or none) has been shown
-    platform::Vector2 position_;
 };
 
 }  // namespace game
