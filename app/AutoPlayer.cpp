@@ -122,7 +122,19 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         if (choice.video) wait_ = kVideoPatience;
         return;
     }
+    if (PlayMiniGame(events)) return;
     DriveLimbs(*game, events);
+}
+
+bool AutoPlayer::PlayMiniGame(std::vector<InputEvent>& events) {
+    const std::optional<MiniGamePlayer::Step> step = miniGames_.Next({down_, position_});
+    if (!step) return false;
+    switch (step->kind) {
+        case MiniGamePlayer::Step::Kind::Press: Press(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Lift: Lift(events); break;
+    }
+    return true;
 }
 
 void AutoPlayer::CountLevelEnds(const IKControll& game) {

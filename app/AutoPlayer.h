@@ -2,11 +2,13 @@
 // The built-in player (`--autoplay`). It plays the main scene like a person, only
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
-// again when the next limb's handle takes over, claims the win panel's reward (1x, or
+// again when the next limb's handle takes over, plays each mini-game with its own
+// gesture (`MiniGamePlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, closes the bonus level
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel.
+#include "app/MiniGamePlayer.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
@@ -48,6 +50,8 @@ private:
     Choice ButtonToPress(const IKControll& game) const;
     void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
+    // The mini-game's own gesture, when the level in play waits for one.
+    bool PlayMiniGame(std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // One frame of scrubbing: sideways motion that plays the action forward.
@@ -60,6 +64,7 @@ private:
 
     Options options_;
     Tally tally_;
+    MiniGamePlayer miniGames_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     bool down_ = false;

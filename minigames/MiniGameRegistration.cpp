@@ -1,10 +1,73 @@
 #include "minigames/MiniGameRegistration.h"
 
 #include "core/PlayModes.h"
+#include "minigames/DragObject.h"
 #include "minigames/MiniGameKind.h"
+#include "minigames/SecurityChecking.h"
+#include "minigames/ThrowingPeople.h"
+#include "minigames/WitchIt.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace game {
+namespace {
 
-void RegisterMiniGames(platform::TypeRegistry&) { PlayModes::AddKind(std::make_unique<MiniGameKind>()); }
+void RegisterWitch(platform::TypeRegistry& r) {
+    using T = WitchIt;
+    r.Type<T>("WitchIt")
+        .Field("broomPoint", &T::broomPoint)
+        .Field("brrom", &T::brrom)
+        .Field("daigPoint", &T::daigPoint)
+        .Field("totalRotationAmount", &T::totalRotationAmount)
+        .Field("clockwiseThreshold", &T::clockwiseThreshold)
+        .Field("counterClockwiseThreshold", &T::counterClockwiseThreshold)
+        .Field("rotationSpeed", &T::rotationSpeed)
+        .Method("SetPlayerPostion", &T::SetPlayerPostion)
+        .Method("dfasfas", &T::dfasfas)
+        .Method<int>("ResetCamera", &T::ResetCamera);
+}
+
+void RegisterSecurity(platform::TypeRegistry& r) {
+    using T = SecurityChecking;
+    r.Type<T>("SecurityChecking")
+        .Field("cameraPoint", &T::cameraPoint)
+        .Field("magnifyingGlass", &T::magnifyingGlass)
+        .Field("rig", &T::rig)
+        .Field("magnifyingPoint", &T::magnifyingPoint)
+        .Field("handTarget", &T::handTarget)
+        .Field("moveSpeed", &T::moveSpeed)
+        .Field("minXPosition", &T::minXPosition)
+        .Field("maxXPosition", &T::maxXPosition)
+        .Field("minZPosition", &T::minZPosition)
+        .Field("maxZPosition", &T::maxZPosition)
+        .Field("totalScanningValue", &T::totalScanningValue)
+        .Field("characterAnimations", &T::characterAnimations)
+        .Method("ScanthePlayer", &T::ScanthePlayer)
+        .Method("SetCameraMechanism", &T::SetCameraMechanism)
+        .Method("LetHimGo", &T::LetHimGo)
+        .Method("winit", &T::winit);
+}
+
+void RegisterDragAndThrow(platform::TypeRegistry& r) {
+    r.Type<DragObject>("DragObject")
+        .Field("RingNumber", &DragObject::RingNumber)
+        .Field("xBounds", &DragObject::xBounds)
+        .Field("zBounds", &DragObject::zBounds)
+        .Method("showRing", &DragObject::showRing);
+    r.Type<ThrowingPeople>("ThrowingPeople")
+        .Field("deadBodies", &ThrowingPeople::deadBodies)
+        .Field("Particles", &ThrowingPeople::Particles)
+        .Field("endingPoint", &ThrowingPeople::endingPoint)
+        .Method("StartLevel", &ThrowingPeople::StartLevel)
+        .Method("CheckIfLevelWin", &ThrowingPeople::CheckIfLevelWin);
+}
+
+}  // namespace
+
+void RegisterMiniGames(platform::TypeRegistry& registry) {
+    PlayModes::AddKind(std::make_unique<MiniGameKind>());
+    RegisterWitch(registry);
+    RegisterSecurity(registry);
+    RegisterDragAndThrow(registry);
+}
 
 }  // namespace game

@@ -1,0 +1,114 @@
+#include "app/MiniGamePlayer.h"
+
+#include "minigames/DragObject.h"
+#include "minigames/MiniGameLevel.h"
+#include "minigames/SecurityChecking.h"
+#include "minigames/ThrowingPeople.h"
+#include "minigames/WitchIt.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+
+namespace game {
+
+using platform::Vector2;
+using Step = MiniGamePlayer::Step;
+
+namespace {
+
+constexpr float kStirStep = 60.0f;  // pixels a frame of a stirring swipe
+constexpr float kScanStep = 24.0f;  // pixels a frame of the glass's zigzag
+constexpr float kBodyStep = 12.0f;  // pixels a frame of a carried body
+constexpr int kRestFrames = 4;      // frames between lifting and touching again
+constexpr int kStuckFrames = 20;    // a carried body that stands still this long is gripped again
+
+Vector2 ScreenAt(float x, float y) {
+    return Vector2(platform::Screen::width * x, platform::Screen::height * y);
+}
+
+// The mini-game controller of the level in play (it sits beside the level's `LevelManager`).
+template <class T>
+const T* Live() {
+    const T* c = minigame::OnLevel<T>();
+    return c && c->enabled() && c->gameObject().activeInHierarchy() ? c : nullptr;
+}
+
+bool OnScreen(const platform::Camera& camera, const platform::Vector3& world, Vector2& at) {
+    const platform::Vector3 p = camera.WorldToScreenPoint(world);
+    at = Vector2(p.x, p.y);
+    return p.z > 0 && p.x >= 0 && p.y >= 0 && p.x <= platform::Screen::width && p.y <= platform::Screen::height;
+}
+
+}  // namespace
+
+std::optional<Step> MiniGamePlayer::Next(const Finger& finger) {
+    if (rest_ > 0) {
+        --rest_;
+        return std::nullopt;
+    }
+    if (auto step = Stir(finger)) return step;
+    if (auto step = Scan(finger)) return step;
+    return DeliverBody(finger);
+}
+
+std::optional<Step> MiniGamePlayer::Stroke(const Finger& finger, Vector2 from, Vector2 to, float step) {
+    if (!finger.down) return Step{Step::Kind::Press, strokeSign_ > 0 ? from : to};
+    const Vector2 end = strokeSign_ > 0 ? to : from;
+    const Vector2 left = end - finger.at;
+    if (left.magnitude() <= step) {
+        strokeSign_ = -strokeSign_;
+        return Step{Step::Kind::Move, end};
+    }
+    return Step{Step::Kind::Move, finger.at + left * (step / left.magnitude())};
+}
+
+std::optional<Step> MiniGamePlayer::Stir(const Finger& finger) {
+    const WitchIt* witch = Live<WitchIt>();
+    if (!witch || !witch->shouldRotate) return std::nullopt;
+    // Left to right, then a fresh touch on the left: every swipe stirs the same way.
+    if (finger.down && finger.at.x >= ScreenAt(0.85f, 0).x) {
+        rest_ = kRestFrames;
+        return Step{Step::Kind::Lift, finger.at};
+    }
+    if (!finger.down) return Step{Step::Kind::Press, ScreenAt(0.15f, 0.35f)};
+    return Step{Step::Kind::Move, finger.at + Vector2(kStirStep, 0)};
+}
+
+std::optional<Step> MiniGamePlayer::Scan(const Finger& finger) {
+    const SecurityChecking* scan = Live<SecurityChecking>();
+    if (!scan || !scan->scanIt) return std::nullopt;
+    return Stroke(finger, ScreenAt(0.5f, 0.35f), ScreenAt(0.5f, 0.65f), kScanStep);
+}
+
+std::optional<Step> MiniGamePlayer::DeliverBody(const Finger& finger) {
+    const ThrowingPeople* level = Live<ThrowingPeople>();
+    platform::Camera* camera = platform::Camera::main();
+    if (!level || !camera || !level->endingPoint || level->totalBodies <= 0) return std::nullopt;
+    const DragObject* body = nullptr;
+    for (const auto& candidate : level->deadBodies) {
+        const DragObject* drag = candidate ? candidate->GetComponent<DragObject>() : nullptr;
+        if (drag && !drag->once) {
+            body = drag;
+            break;
+        }
+    }
+    Vector2 bodyAt, zoneAt;
+    if (!body || !OnScreen(*camera, body->transform().position(), bodyAt) ||
+        !OnScreen(*camera, level->endingPoint->position(), zoneAt))
+        return finger.down ? std::optional<Step>(Step{Step::Kind::Lift, finger.at}) : std::nullopt;
+    if (!finger.down) {
+        stuck_ = 0;
+        lastBody_ = bodyAt;
+        return Step{Step::Kind::Press, bodyAt};
+    }
+    stuck_ = (bodyAt - lastBody_).magnitude() < 0.5f ? stuck_ + 1 : 0;
+    lastBody_ = bodyAt;
+    if (stuck_ > kStuckFrames || !body->isDragging) {
+        rest_ = kRestFrames;
+        return Step{Step::Kind::Lift, finger.at};
+    }
+    const Vector2 left = zoneAt - finger.at;
+    const float length = left.magnitude();
+    return Step{Step::Kind::Move, length <= kBodyStep ? zoneAt : finger.at + left * (kBodyStep / length)};
+}
+
+}  // namespace game
