@@ -1,5 +1,7 @@
 #include "app/MiniGamePlayer.h"
 
+#include "character/ActionIKTrigger.h"
+#include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
 #include "minigames/MiniGameLevel.h"
 #include "minigames/SecurityChecking.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr float kStirStep = 60.0f;  // pixels a frame of a stirring swipe
 constexpr float kScanStep = 24.0f;  // pixels a frame of the glass's zigzag
 constexpr float kBodyStep = 12.0f;  // pixels a frame of a carried body
+constexpr float kSteerStep = 10.0f; // pixels a frame of steering the balloon
 constexpr int kRestFrames = 4;      // frames between lifting and touching again
 constexpr int kStuckFrames = 20;    // a carried body that stands still this long is gripped again
 
@@ -47,6 +50,8 @@ std::optional<Step> MiniGamePlayer::Next(const Finger& finger) {
     }
     if (auto step = Stir(finger)) return step;
     if (auto step = Scan(finger)) return step;
+    if (auto step = PumpBalloon(finger)) return step;
+    if (auto step = SteerBalloon(finger)) return step;
     return DeliverBody(finger);
 }
 
@@ -109,6 +114,38 @@ std::optional<Step> MiniGamePlayer::DeliverBody(const Finger& finger) {
     const Vector2 left = zoneAt - finger.at;
     const float length = left.magnitude();
     return Step{Step::Kind::Move, length <= kBodyStep ? zoneAt : finger.at + left * (kBodyStep / length)};
+}
+
+}  // namespace game
+
+namespace game {
+
+std::optional<Step> MiniGamePlayer::PumpBalloon(const Finger& finger) {
+    const BallonFillingLevel* balloon = Live<BallonFillingLevel>();
+    if (!balloon || !balloon->shit || balloon->balloonReady) return std::nullopt;
+    return Stroke(finger, ScreenAt(0.5f, 0.3f), ScreenAt(0.5f, 0.6f), kScanStep);
+}
+
+// The finger moves the balloon toward the finish line: a drag to the right moves it to
+// smaller x, a drag up lifts it; at the screen's edge the finger grips again in the middle.
+std::optional<Step> MiniGamePlayer::SteerBalloon(const Finger& finger) {
+    const BallonFillingLevel* balloon = Live<BallonFillingLevel>();
+    const IKControll* game = minigame::Controller();
+    const LevelManager* level = game ? game->levelManager.get() : nullptr;
+    if (!balloon || !balloon->startBallonHandling || !balloon->balloon || !level || !level->FinishLine)
+        return std::nullopt;
+    const auto* finish = level->FinishLine->GetComponent<ActionIKTrigger>();
+    if (finish && !finish->enabled()) return std::nullopt;
+    if (!finger.down) return Step{Step::Kind::Press, ScreenAt(0.5f, 0.5f)};
+    const platform::Vector3 from = balloon->balloon->transform().position();
+    const platform::Vector3 to = level->FinishLine->transform().position();
+    const Vector2 move(from.x > to.x ? kSteerStep : -kSteerStep, from.y < to.y ? kSteerStep : -kSteerStep);
+    const Vector2 next = finger.at + move;
+    if (next.x < 0 || next.y < 0 || next.x > platform::Screen::width || next.y > platform::Screen::height) {
+        rest_ = kRestFrames;
+        return Step{Step::Kind::Lift, finger.at};
+    }
+    return Step{Step::Kind::Move, next};
 }
 
 }  // namespace game

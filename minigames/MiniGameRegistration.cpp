@@ -1,6 +1,7 @@
 #include "minigames/MiniGameRegistration.h"
 
 #include "core/PlayModes.h"
+#include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
 #include "minigames/MiniGameKind.h"
 #include "minigames/SecurityChecking.h"
@@ -61,6 +62,31 @@ void RegisterDragAndThrow(platform::TypeRegistry& r) {
         .Method("CheckIfLevelWin", &ThrowingPeople::CheckIfLevelWin);
 }
 
+void RegisterBalloon(platform::TypeRegistry& r) {
+    using T = BallonFillingLevel;
+    r.Type<T>("BallonFillingLevel")
+        .Field("handlePoints", &T::handlePoints)
+        .Field("handle", &T::handle)
+        .Field("balloonPoint", &T::balloonPoint)
+        .Field("balloon", &T::balloon)
+        .Field("moveSpeed", &T::moveSpeed)
+        .Field("minYPosition", &T::minYPosition)
+        .Field("maxYPosition", &T::maxYPosition)
+        .Field("scaleMultiplier", &T::scaleMultiplier)
+        .Field("maxBalloonSize", &T::maxBalloonSize)
+        .Field("minYPositionBalloon", &T::minYPositionBalloon)
+        .Field("maxYPositionBalloon", &T::maxYPositionBalloon)
+        .Field("minXPosition", &T::minXPosition)
+        .Field("maxXPosition", &T::maxXPosition)
+        .Field("moveSpeedBallon", &T::moveSpeedBallon)
+        .Field("ballonDestination", &T::ballonDestination)
+        .Field("lineRenderer", &T::lineRenderer)
+        .Field("characterAnimations", &T::characterAnimations)
+        .Method("BalloonIsReady", &T::BalloonIsReady)
+        .Method("SentItToFinalDestnation", &T::SentItToFinalDestnation)
+        .Method<int>("ResetCamera", &T::ResetCamera);
+}
+
 }  // namespace
 
 void RegisterMiniGames(platform::TypeRegistry& registry) {
@@ -68,6 +94,7 @@ void RegisterMiniGames(platform::TypeRegistry& registry) {
     RegisterWitch(registry);
     RegisterSecurity(registry);
     RegisterDragAndThrow(registry);
+    RegisterBalloon(registry);
 }
 
 }  // namespace game
