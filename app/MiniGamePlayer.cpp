@@ -3,12 +3,16 @@
 #include "character/ActionIKTrigger.h"
 #include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
+#include "minigames/PlayerFinder.h"
+#include "minigames/WeddingHandling.h"
 #include "minigames/MiniGameLevel.h"
 #include "minigames/SecurityChecking.h"
 #include "minigames/ThrowingPeople.h"
 #include "minigames/WitchIt.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -52,6 +56,7 @@ std::optional<Step> MiniGamePlayer::Next(const Finger& finger) {
     if (auto step = Scan(finger)) return step;
     if (auto step = PumpBalloon(finger)) return step;
     if (auto step = SteerBalloon(finger)) return step;
+    if (auto step = WalkTheAisle(finger)) return step;
     return DeliverBody(finger);
 }
 
@@ -146,6 +151,31 @@ std::optional<Step> MiniGamePlayer::SteerBalloon(const Finger& finger) {
         return Step{Step::Kind::Lift, finger.at};
     }
     return Step{Step::Kind::Move, next};
+}
+
+}  // namespace game
+
+namespace game {
+
+// Dragging right moves the couple to smaller x: the finger heads for the next coin ahead.
+std::optional<Step> MiniGamePlayer::WalkTheAisle(const Finger& finger) {
+    const WeddingHandling* wedding = Live<WeddingHandling>();
+    if (!wedding || !wedding->keepWalking || !wedding->player) return std::nullopt;
+    const platform::Vector3 at = wedding->player->position();
+    const PlayerFinder* next = nullptr;
+    for (const PlayerFinder* coin : wedding->gameObject().GetComponentsInChildren<PlayerFinder>())
+        if (coin->imMoney && coin->transform().position().z > at.z &&
+            (!next || coin->transform().position().z < next->transform().position().z))
+            next = coin;
+    const float off = next ? next->transform().position().x - at.x : 0.0f;
+    if (std::fabs(off) < 0.05f) return finger.down ? std::optional<Step>(Step{Step::Kind::Lift, finger.at}) : std::nullopt;
+    if (!finger.down) return Step{Step::Kind::Press, ScreenAt(0.5f, 0.3f)};
+    const Vector2 nextAt = finger.at + Vector2(off > 0 ? -kSteerStep : kSteerStep, 0);
+    if (nextAt.x < 0 || nextAt.x > platform::Screen::width) {
+        rest_ = kRestFrames;
+        return Step{Step::Kind::Lift, finger.at};
+    }
+    return Step{Step::Kind::Move, nextAt};
 }
 
 }  // namespace game

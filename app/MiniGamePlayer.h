@@ -2,7 +2,8 @@
 // The built-in player's hand in the mini-game levels: each mini-game is played with its
 // own gesture through the pointer only — swipes to stir the witch's potion, a zigzag
 // drag of the magnifying glass, bodies picked up and dragged onto the drop zone,
-// vertical pump strokes and the floating balloon steered at the finish line. It
+// vertical pump strokes and the floating balloon steered at the finish line, the
+// wedding couple steered sideways onto the coins of the aisle. It
 // reads what the mini-game shows (its controller's state, the bodies' places on the
 // screen) and answers the pointer step of this frame.
 #include "platform/math/Vector2.h"
@@ -31,6 +32,7 @@ private:
     std::optional<Step> DeliverBody(const Finger& finger);
     std::optional<Step> PumpBalloon(const Finger& finger);
     std::optional<Step> SteerBalloon(const Finger& finger);
+    std::optional<Step> WalkTheAisle(const Finger& finger);
     // A back-and-forth stroke between two screen points, `step` pixels a frame.
     std::optional<Step> Stroke(const Finger& finger, platform::Vector2 from, platform::Vector2 to, float step);
 

@@ -4,8 +4,10 @@
 #include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
 #include "minigames/MiniGameKind.h"
+#include "minigames/PlayerFinder.h"
 #include "minigames/SecurityChecking.h"
 #include "minigames/ThrowingPeople.h"
+#include "minigames/WeddingHandling.h"
 #include "minigames/WitchIt.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -87,6 +89,32 @@ void RegisterBalloon(platform::TypeRegistry& r) {
         .Method<int>("ResetCamera", &T::ResetCamera);
 }
 
+void RegisterWedding(platform::TypeRegistry& r) {
+    using T = WeddingHandling;
+    r.Type<T>("WeddingHandling")
+        .Field("spouse", &T::spouse)
+        .Field("CommonPoint", &T::CommonPoint)
+        .Field("sposeRig", &T::sposeRig)
+        .Field("spouseHand", &T::spouseHand)
+        .Field("MaleCharcter", &T::MaleCharcter)
+        .Field("FemaleCharacter", &T::FemaleCharacter)
+        .Field("particlesOfEmotion", &T::particlesOfEmotion)
+        .Field("newPos", &T::newPos)
+        .Field("moveSpeed", &T::moveSpeed)
+        .Field("minXPosition", &T::minXPosition)
+        .Field("maxXPosition", &T::maxXPosition)
+        .Field("rotationSpeed", &T::rotationSpeed)
+        .Field("characterAnimations", &T::characterAnimations)
+        .Method("StopAndCelebrate", &T::StopAndCelebrate)
+        .Method("LevelWin", &T::LevelWin)
+        .Method("StartWalking", &T::StartWalking)
+        .Method("stopWalking", &T::stopWalking)
+        .Method<int>("ShowEmotions", &T::ShowEmotions);
+    r.Type<PlayerFinder>("PlayerFinder")
+        .Field("emotionNumber", &PlayerFinder::emotionNumber)
+        .Field("imMoney", &PlayerFinder::imMoney);
+}
+
 }  // namespace
 
 void RegisterMiniGames(platform::TypeRegistry& registry) {
@@ -95,6 +123,7 @@ void RegisterMiniGames(platform::TypeRegistry& registry) {
     RegisterSecurity(registry);
     RegisterDragAndThrow(registry);
     RegisterBalloon(registry);
+    RegisterWedding(registry);
 }
 
 }  // namespace game
