@@ -1,6 +1,7 @@
 #include "app/MiniGamePlayer.h"
 
 #include "character/ActionIKTrigger.h"
+#include "minigames/ArrowShooting.h"
 #include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
 #include "minigames/PlayerFinder.h"
@@ -25,6 +26,7 @@ constexpr float kStirStep = 60.0f;  // pixels a frame of a stirring swipe
 constexpr float kScanStep = 24.0f;  // pixels a frame of the glass's zigzag
 constexpr float kBodyStep = 12.0f;  // pixels a frame of a carried body
 constexpr float kSteerStep = 10.0f; // pixels a frame of steering the balloon
+constexpr int kAimFrames = 40;      // frames of aiming before the shot
 constexpr int kRestFrames = 4;      // frames between lifting and touching again
 constexpr int kStuckFrames = 20;    // a carried body that stands still this long is gripped again
 
@@ -57,6 +59,7 @@ std::optional<Step> MiniGamePlayer::Next(const Finger& finger) {
     if (auto step = PumpBalloon(finger)) return step;
     if (auto step = SteerBalloon(finger)) return step;
     if (auto step = WalkTheAisle(finger)) return step;
+    if (auto step = AimTheArrow(finger)) return step;
     return DeliverBody(finger);
 }
 
@@ -176,6 +179,24 @@ std::optional<Step> MiniGamePlayer::WalkTheAisle(const Finger& finger) {
         return Step{Step::Kind::Lift, finger.at};
     }
     return Step{Step::Kind::Move, nextAt};
+}
+
+}  // namespace game
+
+namespace game {
+
+// Aiming is open while the level's first task (taking the arrow) is in force; the shot
+// is the next task's limb drag, which the limb player makes.
+std::optional<Step> MiniGamePlayer::AimTheArrow(const Finger& finger) {
+    const ArrowShooting* archery = Live<ArrowShooting>();
+    const IKControll* game = minigame::Controller();
+    if (!archery || !archery->showCrosshair || !game || !game->levelManager || game->levelManager->taskIndex != 0) {
+        aimed_ = 0;
+        return std::nullopt;
+    }
+    if (aimed_ >= kAimFrames) return finger.down ? std::optional<Step>(Step{Step::Kind::Lift, finger.at}) : std::nullopt;
+    ++aimed_;
+    return Stroke(finger, ScreenAt(0.45f, 0.45f), ScreenAt(0.55f, 0.5f), kSteerStep);
 }
 
 }  // namespace game

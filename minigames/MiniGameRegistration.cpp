@@ -1,6 +1,7 @@
 #include "minigames/MiniGameRegistration.h"
 
 #include "core/PlayModes.h"
+#include "minigames/ArrowShooting.h"
 #include "minigames/BallonFillingLevel.h"
 #include "minigames/DragObject.h"
 #include "minigames/MiniGameKind.h"
@@ -115,6 +116,22 @@ void RegisterWedding(platform::TypeRegistry& r) {
         .Field("imMoney", &PlayerFinder::imMoney);
 }
 
+void RegisterArchery(platform::TypeRegistry& r) {
+    using T = ArrowShooting;
+    r.Type<T>("ArrowShooting")
+        .Field("bow", &T::bow)
+        .Field("quiver", &T::quiver)
+        .Field("arrow", &T::arrow)
+        .Field("moveSpeed", &T::moveSpeed)
+        .Field("minYRotation", &T::minYRotation)
+        .Field("maxYRotation", &T::maxYRotation)
+        .Field("rotationSpeed", &T::rotationSpeed)
+        .Field("minXRotation", &T::minXRotation)
+        .Field("maxXRotation", &T::maxXRotation)
+        .Method("OnPickingAroow", &T::OnPickingAroow)
+        .Method("ShowCrosshair", &T::ShowCrosshair);
+}
+
 }  // namespace
 
 void RegisterMiniGames(platform::TypeRegistry& registry) {
@@ -124,6 +141,7 @@ void RegisterMiniGames(platform::TypeRegistry& registry) {
     RegisterDragAndThrow(registry);
     RegisterBalloon(registry);
     RegisterWedding(registry);
+    RegisterArchery(registry);
 }
 
 }  // namespace game
