@@ -3,6 +3,7 @@
 #include "character/ActionIKTrigger.h"
 #include "minigames/ArrowShooting.h"
 #include "minigames/BallonFillingLevel.h"
+#include "minigames/CricketWorld.h"
 #include "minigames/DragObject.h"
 #include "minigames/PlayerFinder.h"
 #include "minigames/WeddingHandling.h"
@@ -60,6 +61,7 @@ std::optional<Step> MiniGamePlayer::Next(const Finger& finger) {
     if (auto step = SteerBalloon(finger)) return step;
     if (auto step = WalkTheAisle(finger)) return step;
     if (auto step = AimTheArrow(finger)) return step;
+    if (auto step = SwingTheBat(finger)) return step;
     return DeliverBody(finger);
 }
 
@@ -197,6 +199,26 @@ std::optional<Step> MiniGamePlayer::AimTheArrow(const Finger& finger) {
     if (aimed_ >= kAimFrames) return finger.down ? std::optional<Step>(Step{Step::Kind::Lift, finger.at}) : std::nullopt;
     ++aimed_;
     return Stroke(finger, ScreenAt(0.45f, 0.45f), ScreenAt(0.55f, 0.5f), kSteerStep);
+}
+
+}  // namespace game
+
+namespace game {
+
+// A drag to the right moves the bat hands to smaller x, a drag up to smaller z: the finger
+// heads the bat for the ball.
+std::optional<Step> MiniGamePlayer::SwingTheBat(const Finger& finger) {
+    const CricketWorld* cricket = Live<CricketWorld>();
+    if (!cricket || !cricket->controllPlayer || !cricket->rightTarget || !cricket->ball) return std::nullopt;
+    if (!finger.down) return Step{Step::Kind::Press, ScreenAt(0.5f, 0.4f)};
+    const platform::Vector3 off = cricket->ball->transform().position() - cricket->rightTarget->position();
+    const auto toward = [](float gap) { return std::fabs(gap) < 0.02f ? 0.0f : gap > 0 ? -kSteerStep : kSteerStep; };
+    const Vector2 next = finger.at + Vector2(toward(off.x), toward(off.z));
+    if (next.x < 0 || next.y < 0 || next.x > platform::Screen::width || next.y > platform::Screen::height) {
+        rest_ = kRestFrames;
+        return Step{Step::Kind::Lift, finger.at};
+    }
+    return Step{Step::Kind::Move, next};
 }
 
 }  // namespace game

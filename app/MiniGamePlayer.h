@@ -4,7 +4,8 @@
 // drag of the magnifying glass, bodies picked up and dragged onto the drop zone,
 // vertical pump strokes and the floating balloon steered at the finish line, the
 // wedding couple steered sideways onto the coins of the aisle, a short aim with the
-// arrow in hand before the shot's own limb drag. It
+// arrow in hand before the shot's own limb drag, the cricket bat steered onto the
+// bowled ball. It
 // reads what the mini-game shows (its controller's state, the bodies' places on the
 // screen) and answers the pointer step of this frame.
 #include "platform/math/Vector2.h"
@@ -35,6 +36,7 @@ private:
     std::optional<Step> SteerBalloon(const Finger& finger);
     std::optional<Step> WalkTheAisle(const Finger& finger);
     std::optional<Step> AimTheArrow(const Finger& finger);
+    std::optional<Step> SwingTheBat(const Finger& finger);
     // A back-and-forth stroke between two screen points, `step` pixels a frame.
     std::optional<Step> Stroke(const Finger& finger, platform::Vector2 from, platform::Vector2 to, float step);
 

@@ -2,7 +2,9 @@
 
 #include "core/PlayModes.h"
 #include "minigames/ArrowShooting.h"
+#include "minigames/BallContact.h"
 #include "minigames/BallonFillingLevel.h"
+#include "minigames/CricketWorld.h"
 #include "minigames/DragObject.h"
 #include "minigames/MiniGameKind.h"
 #include "minigames/PlayerFinder.h"
@@ -132,6 +134,37 @@ void RegisterArchery(platform::TypeRegistry& r) {
         .Method("ShowCrosshair", &T::ShowCrosshair);
 }
 
+void RegisterCricket(platform::TypeRegistry& r) {
+    using T = CricketWorld;
+    r.Type<T>("CricketWorld")
+        .Field("ball", &T::ball)
+        .Field("batHittingPoint", &T::batHittingPoint)
+        .Field("ballEndPoint", &T::ballEndPoint)
+        .Field("batsMan", &T::batsMan)
+        .Field("trail", &T::trail)
+        .Field("cameraPositions", &T::cameraPositions)
+        .Field("rightTarget", &T::rightTarget)
+        .Field("leftTraget", &T::leftTraget)
+        .Field("batterRig", &T::batterRig)
+        .Field("moveSpeed", &T::moveSpeed)
+        .Field("minXPosition", &T::minXPosition)
+        .Field("maxXPosition", &T::maxXPosition)
+        .Field("minZPosition", &T::minZPosition)
+        .Field("maxZPosition", &T::maxZPosition)
+        .Field("player", &T::player)
+        .Field("timeElapsed", &T::timeElapsed)
+        .Field("flightDuration", &T::flightDuration)
+        .Field("offset", &T::offset)
+        .Field("arcHeight", &T::arcHeight)
+        .Method("SetHandsOfBall", &T::SetHandsOfBall)
+        .Method("SetCameraMechanism", &T::SetCameraMechanism)
+        .Method("GoFinishLevel", &T::GoFinishLevel)
+        .Method<int>("ResetCamera", &T::ResetCamera);
+    r.Type<BallContact>("BallContact")
+        .Field("toucher", &BallContact::toucher)
+        .Field("UponTouch", &BallContact::UponTouch);
+}
+
 }  // namespace
 
 void RegisterMiniGames(platform::TypeRegistry& registry) {
@@ -142,6 +175,7 @@ void RegisterMiniGames(platform::TypeRegistry& registry) {
     RegisterBalloon(registry);
     RegisterWedding(registry);
     RegisterArchery(registry);
+    RegisterCricket(registry);
 }
 
 }  // namespace game
