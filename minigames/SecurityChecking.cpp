@@ -22,6 +22,7 @@ constexpr int kScanPose = 1;
 constexpr int kWalkOnPose = 2;
 constexpr int kLetThroughView = 58;
 constexpr float kWinDelay = 2.0f;
+constexpr size_t kGlassHand = 1;  // the right hand's hold
 
 Vector2 Pointer() {
     const Vector3 p = platform::Input::mousePosition();
@@ -101,12 +102,11 @@ void SecurityChecking::TakeCharacterArm() {
     PlayerIKSetup* setup = game ? game->playerIKSetup.get() : nullptr;
     if (!setup) return;
     if (!rig) rig = setup->Rig;
-    if (!handTarget && setup->handsTarget.size() > 1) {
-        handTarget = setup->handsTarget[1];
-        // Only the glass hand reaches out; the other hangs as the pose has it.
-        if (!setup->twoBoneIKConstraint.empty() && setup->twoBoneIKConstraint[0])
-            setup->twoBoneIKConstraint[0]->weight = 0.0f;
-    }
+    if (handTarget || setup->handsTarget.size() < 2) return;
+    handTarget = setup->handsTarget[kGlassHand];
+    // Only the glass hand reaches out; the other holds hang as the pose has them.
+    for (size_t i = 0; i < setup->twoBoneIKConstraint.size(); ++i)
+        if (i != kGlassHand && setup->twoBoneIKConstraint[i]) setup->twoBoneIKConstraint[i]->weight = 0.0f;
 }
 
 void SecurityChecking::Update() {
