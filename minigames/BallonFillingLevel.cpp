@@ -140,6 +140,10 @@ void BallonFillingLevel::BalloonIsReady() {
         if (game->toggles.size() > kAnimatedSwitch && game->toggles[kAnimatedSwitch])
             game->toggles[kAnimatedSwitch]->SetIsOn(false);
         game->RagdollToggle(false);
+        // The limp bones hang from the balloon; the root, with no collider left, would fall
+        // through the ground and take the following camera with it: it stays where it stood.
+        if (game->player)
+            if (auto* root = game->player->GetComponent<platform::Rigidbody>()) root->SetKinematic(true);
     }
     minigame::HideTutorials();
     TieToTheThigh();

@@ -2,7 +2,8 @@
 # Takes the README's pictures again, into a folder you name (never over tracked files):
 #   tools/pictures.sh /tmp/pictures
 # Each picture is a window run under a virtual display (540 x 960, seed 1) on a fresh
-# store, with the built-in player, stopped at the game time the table gives. Copy the
+# store (set to the catalogue level the table gives, 0 is level 1), with the built-in
+# player, stopped at the game time the table gives. Copy the
 # ones you want into docs/ yourself. Needs xvfb-run and a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,17 +15,25 @@ mkdir -p "$out"
 game=build/release/limbrush
 [ -x "$game" ] || { echo "pictures.sh: build first (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 
-# name  game time  what it shows
+# name             game time  stored level  what it shows
 pictures=(
-  "start  5    level 1 starting down its street"
-  "action 7.4  the first action with the limb handle and its goal marker"
-  "hit    8.3  the first punch landing: the bag swings, the burst"
-  "park   12   a punch in the park"
-  "win    22.9 the win panel with the reward bar and the claim buttons"
+  "start             5    0   level 1 starting down its street"
+  "action            7.4  0   the first action with the limb handle and its goal marker"
+  "hit               8.3  0   the first punch landing: the bag swings, the burst"
+  "park              12   0   a punch in the park"
+  "win               22.9 0   the win panel with the reward bar and the claim buttons"
+  "minigame_witch     9.5  7   stirring the witch's cauldron"
+  "minigame_security  9    9   scanning with the magnifying glass"
+  "minigame_dragthrow 5.5  10  a body dragged to the drop zone"
+  "minigame_balloon   10.5 11  floating away on the pumped balloon"
+  "minigame_wedding   9.5  12  the couple facing each other at a guest"
+  "minigame_archery   10.5 13  the arrow on the target"
+  "minigame_cricket   15.4 14  the struck cricket ball"
 )
 for row in "${pictures[@]}"; do
-  read -r name at _ <<<"$row"
+  read -r name at level _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  [ "$level" = 0 ] || "$game" store set Level "$level" --store "$store" >/dev/null
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"
