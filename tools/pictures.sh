@@ -23,18 +23,36 @@ pictures=(
   "park              12   0   a punch in the park"
   "win               22.9 0   the win panel with the reward bar and the claim buttons"
   "minigame_witch     9.5  7   stirring the witch's cauldron"
-  "minigame_security  9    9   scanning with the magnifying glass"
-  "minigame_dragthrow 5.5  10  a body dragged to the drop zone"
-  "minigame_balloon   10.5 11  floating away on the pumped balloon"
-  "minigame_wedding   9.5  12  the couple facing each other at a guest"
-  "minigame_archery   10.5 13  the arrow on the target"
-  "minigame_cricket   15.4 14  the struck cricket ball"
+  "minigame_security  9    12  scanning with the magnifying glass"
+  "minigame_dragthrow 5.5  14 a body dragged to the drop zone"
+  "minigame_balloon   10.5 15 floating away on the pumped balloon"
+  "minigame_wedding   9.5  16 the couple facing each other at a guest"
+  "minigame_archery   10.5 17 the arrow on the target"
+  "minigame_cricket   15.4 18 the struck cricket ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
   [ "$level" = 0 ] || "$game" store set Level "$level" --store "$store" >/dev/null
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
+    --screenshot "$out/$name.png" --at "$at" >/dev/null
+  rm -f "$store" "$store-wal" "$store-shm"
+  echo "$out/$name.png"
+done
+
+# The fight pictures: level 7 (the brute), its versus screen before the start (no player)
+# and a blow landing with the built-in player.
+fights=(
+  "fight_vs 3.5 still  the versus screen: the character's portrait against the opponent's"
+  "fight    7.4 player a blow lands: the hit sparks, the brute reels, its health bar"
+)
+for row in "${fights[@]}"; do
+  read -r name at who _ <<<"$row"
+  store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  "$game" --store "$store" store set Level 6 >/dev/null
+  player=()
+  [ "$who" = player ] && player=(--autoplay)
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" "${player[@]}" \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"
   echo "$out/$name.png"
