@@ -7,15 +7,22 @@
 // the video multiplier), skips or retries on the fail panel, closes the bonus level
 // offer and waits while a full-screen ad runs to its end. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
-// "level <n> <kind> won|failed" as it leaves each end panel.
+// "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
+// late on the first attempt of each level: it lets some seconds of game time pass
+// after each hand-over before it touches the screen (a level it failed once is then
+// played at once). On a first start it chooses the hero and closes the daily reward;
+// with `visitMenus` it first tours the menu screens (MenuTour).
 #include "app/MiniGamePlayer.h"
+#include "app/MenuTour.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform {
 class Button;
+class Component;
 }  // namespace platform
 
 namespace game {
@@ -26,7 +33,11 @@ class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
         bool claimVideo = false;  // claim the win reward through the video multiplier
+        // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
+        double lateBy = 0.0;
+        bool visitMenus = false;  // visit the main-menu screens before the first level
     };
+    static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
     struct Tally {
         int won = 0;
         int failed = 0;
@@ -48,12 +59,16 @@ private:
 
     void CountLevelEnds(const IKControll& game);
     Choice ButtonToPress(const IKControll& game) const;
-    void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
+    void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // The mini-game's own gesture, when the level in play waits for one.
     bool PlayMiniGame(std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
+    // True while a slow player still looks at a limb handed over a moment ago.
+    bool ReactingLate(const IKControll& game);
+    // The level in play as the reports number it ("normal 3"): what a first attempt is counted by.
+    static std::string LevelId(const IKControll& game);
     // One frame of scrubbing: sideways motion that plays the action forward.
     void Scrub(std::vector<platform::InputEvent>& events);
     // One frame of dragging: the finger moves the handle toward its goal marker.
@@ -62,11 +77,18 @@ private:
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
 
+    // The tour of the menu screens; true while it has pressed something this frame.
+    bool TourStep(const IKControll& game, std::vector<platform::InputEvent>& events);
+
     Options options_;
+    MenuTour tour_;
     Tally tally_;
     MiniGamePlayer miniGames_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
+    std::string endedId_;    // ... and its LevelId
+    std::set<std::string> failedLevels_;  // levels failed once: played without the late reaction
+    std::optional<double> handOverAt_;    // game time the limbs in play were handed over
     bool down_ = false;
     bool releaseNext_ = false;  // a tap's release is due this frame
     int wait_ = 0;              // frames to let pass before the next gesture

@@ -2,8 +2,9 @@
 # Takes the README's pictures again, into a folder you name (never over tracked files):
 #   tools/pictures.sh /tmp/pictures
 # Each picture is a window run under a virtual display (540 x 960, seed 1) on a fresh
-# store (set to the catalogue level the table gives, 0 is level 1), with the built-in
-# player, stopped at the game time the table gives. Copy the
+# store (or one whose "Level" the table sets, to start further on), with the built-in
+# player, stopped at the game time the table gives (the player first answers the first
+# start's hero choice and closes the daily reward, about 0.7 s). Copy the
 # ones you want into docs/ yourself. Needs xvfb-run and a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,25 +16,26 @@ mkdir -p "$out"
 game=build/release/limbrush
 [ -x "$game" ] || { echo "pictures.sh: build first (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 
-# name             game time  stored level  what it shows
+# name  game time  stored "Level" (- = fresh)  what it shows
 pictures=(
-  "start             5    0   level 1 starting down its street"
-  "action            7.4  0   the first action with the limb handle and its goal marker"
-  "hit               8.3  0   the first punch landing: the bag swings, the burst"
-  "park              12   0   a punch in the park"
-  "win               22.9 0   the win panel with the reward bar and the claim buttons"
-  "minigame_witch     9.5  7   stirring the witch's cauldron"
-  "minigame_security  9    12  scanning with the magnifying glass"
-  "minigame_dragthrow 5.5  14 a body dragged to the drop zone"
-  "minigame_balloon   10.5 15 floating away on the pumped balloon"
-  "minigame_wedding   9.5  16 the couple facing each other at a guest"
-  "minigame_archery   10.5 17 the arrow on the target"
-  "minigame_cricket   15.4 18 the struck cricket ball"
+  "start     5.7  - level 1 starting down its street"
+  "action    8.1  - the first action with the limb handle and its goal marker"
+  "hit       9.0  - the first punch landing: the bag swings, the burst"
+  "park      12.7 - a punch in the park"
+  "win       23.9 - the win panel with the reward bar and the claim buttons"
+  "companion 17.0 15 the companion cheering as the punch frees it from its cage"
+  "minigame_witch     9.5  7  stirring the witch's cauldron"
+  "minigame_security  9    12 scanning with the magnifying glass"
+  "minigame_dragthrow 5.5  17 a body dragged to the drop zone"
+  "minigame_balloon   10.5 18 floating away on the pumped balloon"
+  "minigame_wedding   9.5  19 the couple facing each other at a guest"
+  "minigame_archery   10.5 20 the arrow on the target"
+  "minigame_cricket   15.4 21 the struck cricket ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
-  [ "$level" = 0 ] || "$game" store set Level "$level" --store "$store" >/dev/null
+  [ "$level" = - ] || "$game" store set Level "$level" --store "$store" >/dev/null
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"
@@ -50,6 +52,9 @@ for row in "${fights[@]}"; do
   read -r name at who _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
   "$game" --store "$store" store set Level 6 >/dev/null
+  # A returning player: the hero chosen and no daily reward due, so nothing covers the versus screen.
+  "$game" --store "$store" store set Player 0 >/dev/null
+  "$game" --store "$store" store set DailyReward.NextRewardTime "1/1/9999 12:00:00 AM" >/dev/null
   player=()
   [ "$who" = player ] && player=(--autoplay)
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" "${player[@]}" \

@@ -25,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
+// The chapter's own levels among them (the rest are fights).
+constexpr int kNormalLevels = 7;
 // What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 10 and 12, the
 // witch mini-game level 8).
 constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
@@ -145,6 +147,24 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
     EXPECT_NE(run.summary.find("autoplay: 4 levels won, 0 failed"), std::string::npos) << run.summary;
     EXPECT_EQ(run.storedLevel, "Level = 4\n");
     EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
+}
+
+// A player who reacts late (two seconds after each hand-over) still wins every normal
+// level: no action of them has a danger, so waiting never costs the level (only a fight may).
+TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
+    std::string out;
+    const std::string store = StorePath("slow");
+    RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterLevels), "--seed", "7",
+                 "--store", store},
+                &out);
+    auto count = [&out](const std::string& line) {
+        size_t n = 0;
+        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" normal won\n"), size_t(kNormalLevels)) << out;
+    EXPECT_EQ(count(" normal failed\n"), 0u) << out;
+    EXPECT_NE(out.find("autoplay: "), std::string::npos) << out;
 }
 
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
