@@ -122,6 +122,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         if (choice.video) wait_ = kVideoPatience;
         return;
     }
+    if (PlayMiniGame(events)) return;
     DriveLimbs(*game, events);
 }
 
@@ -144,6 +145,17 @@ bool AutoPlayer::Busy(std::vector<InputEvent>& events) {
         videoRefused_ = true;
     }
     return false;
+}
+
+bool AutoPlayer::PlayMiniGame(std::vector<InputEvent>& events) {
+    const std::optional<MiniGamePlayer::Step> step = miniGames_.Next({down_, position_});
+    if (!step) return false;
+    switch (step->kind) {
+        case MiniGamePlayer::Step::Kind::Press: Press(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Lift: Lift(events); break;
+    }
+    return true;
 }
 
 void AutoPlayer::CountLevelEnds(const IKControll& game) {

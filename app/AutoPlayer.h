@@ -2,7 +2,8 @@
 // The built-in player (`--autoplay`). It plays the main scene like a person, only
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
-// again when the next limb's handle takes over, claims the win panel's reward (1x, or
+// again when the next limb's handle takes over, plays each mini-game with its own
+// gesture (`MiniGamePlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
 // offer (closes it when no video comes) and waits while a full-screen ad runs to its
 // end. In the football scene it stops the shot meter in its green zone, swipes the kick
@@ -17,6 +18,7 @@
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
+#include "app/MiniGamePlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
 #include "app/PlayerSkill.h"
@@ -86,6 +88,8 @@ private:
     Choice ButtonToPress(const IKControll& game) const;
     void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
+    // The mini-game's own gesture, when the level in play waits for one.
+    bool PlayMiniGame(std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // True while a slow player still looks at a limb handed over a moment ago.
@@ -108,6 +112,7 @@ private:
     MenuTour tour_;
     PlayerSkill skill_;
     Tally tally_;
+    MiniGamePlayer miniGames_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId

@@ -52,3 +52,6 @@ make ko_male1 synth 0.45 sawtooth 220:90 lowpass 900 fade q 0.01 0.45 0.3 norm -
 make ko_male2 synth 0.5 sawtooth 180:70 lowpass 800 tremolo 9 60 fade q 0.01 0.5 0.35 norm -6
 make ko_female1 synth 0.45 sawtooth 520:260 lowpass 1800 fade q 0.01 0.45 0.3 norm -6
 make ko_female2 synth 0.5 sawtooth 600:300 lowpass 2000 tremolo 8 60 fade q 0.01 0.5 0.35 norm -6
+make pump synth 0.4 pinknoise bandpass 700 1.2 fade q 0.05 0.4 0.15 norm -8
+make scan synth 0.3 sine 1200:1800 fade q 0.01 0.3 0.1 norm -10
+make bubble synth 0.5 sine 200:420 tremolo 12 80 fade q 0.02 0.5 0.2 norm -8

@@ -23,8 +23,15 @@ pictures=(
   "hit       9.0  -  -        the first punch landing: the bag swings, the burst"
   "park      12.7 -  -        a punch in the park"
   "win       23.9 -  -        the win panel with the reward bar and the claim buttons"
-  "companion 17.0 13 -        the companion cheering as the punch frees it from its cage"
+  "companion 17.0 15 -        the companion cheering as the punch frees it from its cage"
   "football  2.6  -  FootBall the kick winding up, the ball on its sweep and the shot meter"
+  "minigame_witch     9.5  7  -        stirring the witch's cauldron"
+  "minigame_security  9    12 -        scanning with the magnifying glass"
+  "minigame_dragthrow 5.5  17 -        a body dragged to the drop zone"
+  "minigame_balloon   10.5 18 -        floating away on the pumped balloon"
+  "minigame_wedding   9.5  19 -        the couple facing each other at a guest"
+  "minigame_archery   10.5 20 -        the arrow on the target"
+  "minigame_cricket   15.4 21 -        the struck cricket ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level scene _ <<<"$row"

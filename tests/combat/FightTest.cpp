@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kFight1 = 4;  // catalogue indexes of the fight levels
 constexpr int kFight2 = 6;
-constexpr int kFight3 = 8;
-constexpr int kFight4 = 10;
+constexpr int kFight3 = 9;  // after the witch mini-game at index 7
+constexpr int kFight4 = 11;
 
 class FightTest : public LevelPlayFixture {
 protected:

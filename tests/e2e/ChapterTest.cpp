@@ -29,9 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
-constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
-constexpr int kFights[] = {5, 7, 9, 11};
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 10 and 12, the
+// witch mini-game level 8).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
+constexpr int kFights[] = {5, 7, 10, 12};
 constexpr int CoinsAfter(int levels) {
     int coins = 0;
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
