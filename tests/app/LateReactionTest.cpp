@@ -76,6 +76,7 @@ TEST_F(LateReactionTest, ALatePlayerWinsEachLevelWithEveryCharacterAndNothingLea
             FreshWorld();
             SetStore(keys::Player, character);
             SetStore(keys::Level, CataloguePosition("Level" + std::to_string(level + 1)));
+            SetStore(keys::BonusLevel, 1);  // the bonus offer stays closed: this is about the level itself
             IKControll& game = LoadMainMenu();
             const int tasks = int(game.levelManager->levelTasks.size());
             auto source = std::make_unique<AutoPlayer>(AutoPlayer::Options{false, kLateBy});

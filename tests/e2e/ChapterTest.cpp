@@ -33,6 +33,7 @@ constexpr int kChapterLevels = 12;
 // witch mini-game level 8).
 constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
 constexpr int kFights[] = {5, 7, 10, 12};
+constexpr int kWitch = 8;
 constexpr int CoinsAfter(int levels) {
     int coins = 0;
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
@@ -63,7 +64,8 @@ std::vector<Panel> ChapterPanels() {
         for (size_t b = 0; b < std::size(kBonuses); ++b)
             if (kBonuses[b].at == i) panels.push_back({"bonus", kBonuses[b].coins, "MetaLevel_" + std::to_string(15 + b)});
         const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
-        panels.push_back({fight ? "fight" : "normal", kRewards[i], "Level_" + std::to_string(level)});
+        const std::string kind = fight ? "fight" : level == kWitch ? "minigame:witch" : "normal";
+        panels.push_back({kind, kRewards[i], "Level_" + std::to_string(level)});
         if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
             panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
     }
