@@ -8,6 +8,8 @@
 #include "platform/camera/Screen.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "services/CheckInternet.h"
+#include "services/RepeatingIntersitial.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kAfterTap = 20;        // frames to watch what a tap did before the next one
 constexpr int kVideoPatience = 90;   // frames to wait for the video a button asked for
+constexpr int kRetryPatience = 120;  // frames between two retries on the no-internet panel
 // A new handle is left alone until the camera has turned to it: its goal marker moved
 // less than kSettledMotion pixels a frame for kSettleFrames frames.
 constexpr int kSettleFrames = 10;
@@ -120,6 +123,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         Tap(*choice.button, events);
         videoAsked_ = choice.video;
         if (choice.video) wait_ = kVideoPatience;
+        if (choice.retry) wait_ = kRetryPatience;
         return;
     }
     DriveLimbs(*game, events);
@@ -144,8 +148,11 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
 
 AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     const bool video = options_.claimVideo && !videoRefused_;
+    // The no-internet panel covers everything.
+    if (const CheckInternet* watcher = CheckInternet::instance.get(); watcher && Shown(watcher->PanelToShow))
+        return {NamedButton(*watcher->PanelToShow, "Retry"), false, true};
     // Offers over the win panel first: the rate-us prompt, then the reward character.
-    if (Shown(game.RateUsPanel)) return {NamedButton(*game.RateUsPanel, "Close")};
+    if (Shown(game.RateUsPanel)) return {RateUsButton(*game.RateUsPanel)};
     if (Shown(game.SpecialRewardPanal)) return {NamedButton(*game.SpecialRewardPanal, video ? "Unlock" : "Close"), video};
     if (Shown(game.LevelCompletePanal)) {
         // The claim buttons belong to the panel's second phase, after the reward character's reveal.
@@ -159,6 +166,12 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
     return {};
+}
+
+// A rating first (five stars with the video option, else two), then the panel's close button.
+platform::Button* AutoPlayer::RateUsButton(const platform::GameObject& panel) const {
+    if (platform::Button* star = NamedButton(panel, options_.claimVideo ? "Star5" : "Star2")) return star;
+    return NamedButton(panel, "Close");
 }
 
 void AutoPlayer::Tap(const platform::Button& button, std::vector<InputEvent>& events) {
@@ -176,6 +189,7 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         return;
     }
     if (!down_ && !Settled(game, limb)) return;
+    if (!down_ && WaitingOutCountdown()) return;
     if (down_ && limb != heldLimb_) {
         // The next limb's handle took over: lift and touch again.
         Lift(events);
@@ -195,6 +209,15 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         Scrub(events);
     else
         Drag(game, limb, events);
+}
+
+bool AutoPlayer::WaitingOutCountdown() {
+    if (!options_.idleOnce || idledOnce_) return false;
+    const RepeatingIntersitial* pacer = RepeatingIntersitial::instance.get();
+    const bool counting = pacer && pacer->Counting();
+    if (idling_ && !counting) idledOnce_ = true;
+    idling_ = counting;
+    return counting;
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

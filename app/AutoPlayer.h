@@ -4,7 +4,10 @@
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, closes the bonus level
-// offer and waits while a full-screen ad runs to its end. It reads what is on screen
+// offer, rates the game on the rate-us panel (five stars with the video option, two
+// otherwise), retries on the no-internet panel and waits while a full-screen ad runs to
+// its end; with `idleOnce` it leaves the first action that counts down to an
+// interstitial alone until the countdown is over. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel.
 #include "platform/input/InputSource.h"
@@ -14,6 +17,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 }  // namespace platform
 
 namespace game {
@@ -23,7 +27,8 @@ class IKControll;
 class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
-        bool claimVideo = false;  // claim the win reward through the video multiplier
+        bool claimVideo = false;  // claim the win reward through the video multiplier (and rate five stars)
+        bool idleOnce = false;    // leave one idle action alone until its countdown interstitial
     };
     struct Tally {
         int won = 0;
@@ -42,10 +47,14 @@ private:
     struct Choice {
         platform::Button* button = nullptr;
         bool video = false;  // the button asks for a rewarded video
+        bool retry = false;  // the no-internet panel's retry
     };
 
     void CountLevelEnds(const IKControll& game);
     Choice ButtonToPress(const IKControll& game) const;
+    platform::Button* RateUsButton(const platform::GameObject& panel) const;
+    // True while the player idles on purpose through a countdown interstitial.
+    bool WaitingOutCountdown();
     void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
@@ -71,6 +80,8 @@ private:
     bool scrubbing_ = false;
     bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
     bool videoRefused_ = false;  // no video came on this end panel: claim without one
+    bool idling_ = false;       // a countdown runs while the player leaves the limb alone
+    bool idledOnce_ = false;    // the countdown was waited out once
     float scrubDirection_ = 1.0f;
     platform::Vector2 position_;
 };

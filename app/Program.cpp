@@ -102,7 +102,7 @@ void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
 std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, const AutoPlayer*& player) {
     player = nullptr;
     if (o.autoplay) {
-        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{o.autoplayVideo});
+        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{o.autoplayVideo, o.autoplayIdle});
         player = autoPlayer.get();
         return autoPlayer;
     }

@@ -22,6 +22,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_option("--at", o.screenshotAt, "game time of the screenshot in seconds")->check(CLI::NonNegativeNumber);
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
+    app.add_flag("--autoplay-idle", o.autoplayIdle, "the built-in player once leaves a limb alone until the countdown interstitial");
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(CLI::PositiveNumber);
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--version", o.version, "print the version and exit");
@@ -37,7 +38,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo) o.autoplay = true;
+    if (o.autoplayVideo || o.autoplayIdle) o.autoplay = true;
     if (o.levels && !o.autoplay) {
         std::fprintf(stderr, "limbrush: --levels needs --autoplay\n");
         return 2;

@@ -39,6 +39,8 @@ inline const StoreKey<int> Player{"Player", 0};
 inline const StoreKey<int> CharacterUnlockIndex{"CharacterUnlockIndex", 0};
 
 inline const StoreKey<int> Rated{"Rated", 0};
+// Text: the last feedback typed into the rate-us form (kept on the device only).
+inline const StoreKey<std::string> RateUsFeedback{"RateUsFeedback", ""};
 inline const StoreKey<int> RemoveAds{"RemoveAds", 0};
 
 // Fortune-wheel spins in hand.

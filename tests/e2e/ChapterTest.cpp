@@ -81,14 +81,17 @@ protected:
         return run;
     }
 
-    // The game-analytics progression names of the run, in order.
+    // The game-analytics progression names of the level reports of the run, in order.
     static std::vector<std::string> Progressions(const ChapterRun& run) {
         std::vector<std::string> names;
         for (const std::string& line : run.logLines) {
             const auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_object() && record.value("service", "") == "game-analytics" &&
-                record.value("call", "") == "progression")
-                names.push_back(record["progression"][0].get<std::string>());
+            if (!record.is_object() || record.value("service", "") != "game-analytics" ||
+                record.value("call", "") != "progression")
+                continue;
+            // Screens report as progressions too ("UI_Panal <screen>"); the level reports are the rest.
+            const std::string name = record["progression"][0].get<std::string>();
+            if (name.rfind("UI_Panal ", 0) != 0) names.push_back(name);
         }
         return names;
     }

@@ -1,0 +1,79 @@
+#include "services/CheckInternet.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Objects.h"
+#include "shell/Shown.h"
+
+namespace game {
+
+bool CheckInternet::Reachable() {
+    return platform::Device::network().InternetReachability() != platform::Reachability::NotReachable;
+}
+
+void CheckInternet::Awake() {
+    if (!instance) instance = this;
+    platform::DontDestroyOnLoad(&gameObject());
+}
+
+void CheckInternet::Start() {
+    platform::Time::timeScale = 1.0f;
+    StartCoroutine(CheckInternetConnection());
+    Invoke("FirstEvent", kFirstEventDelay);
+}
+
+void CheckInternet::FirstEvent() {
+    CurrentConnection = Reachable() ? InternetConnection::Connected : InternetConnection::NotConnected;
+}
+
+platform::Sequence CheckInternet::CheckInternetConnection() {
+    Running = true;
+    co_await platform::WaitForSecondsRealtime{waitTime};
+    if (!Reachable()) {
+        GoOffline();
+        co_return;
+    }
+    Show(PanelToShow, false);
+    Running = true;
+    waitTime = kWatchInterval;
+    if (CurrentConnection == InternetConnection::NotConnected) {
+        CurrentConnection = InternetConnection::Connected;
+        retryClicked = false;
+    }
+    Unfreeze();
+    StartCoroutine(CheckInternetConnection());
+}
+
+void CheckInternet::GoOffline() {
+    if (!frozeGame_) {
+        timeScaleBefore_ = platform::Time::timeScale;
+        frozeGame_ = true;
+        platform::Log::Record("connectivity", {{"event", "offline"}});
+    }
+    platform::Time::timeScale = 0.0f;
+    Show(PanelToShow, true);
+    Running = false;
+    CurrentConnection = InternetConnection::NotConnected;
+    retryClicked = false;
+}
+
+void CheckInternet::Unfreeze() {
+    if (!frozeGame_) return;
+    frozeGame_ = false;
+    platform::Time::timeScale = timeScaleBefore_;
+    platform::Log::Record("connectivity", {{"event", "online"}});
+}
+
+void CheckInternet::Retry() {
+    if (auto* sound = GetComponent<platform::AudioSource>()) sound->Play();
+    if (Running) return;
+    platform::Log::Record("connectivity", {{"event", "retry"}});
+    retryClicked = true;
+    waitTime = kRetryDelay;
+    StartCoroutine(CheckInternetConnection());
+    if (Reachable()) Unfreeze();
+}
+
+}  // namespace game
