@@ -2,7 +2,8 @@
 // from a fresh store wins every level, pays the expected coins, leaves "Level" = 8,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
-// The option checks of the built-in player come first.
+// The option checks of the built-in player come first; last, a run with the network gone
+// for a while shows the service flows in its log.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,40 @@ TEST_F(ChapterTest, TheSameSeedPlaysTheSameRunTwice) {
         ADD_FAILURE() << "the runs part at log line " << (differ.first - first.begin()) + 1 << ":\n"
                       << *differ.first << "\n"
                       << *differ.second;
+}
+
+// The chapter with the network gone from 20 s to 40 s, interstitials switched on remotely
+// and the player idling once: the no-internet panel and its retry, the countdown
+// interstitial, the rating and the screen reports all reach the run log, and every level
+// is still won.
+TEST_F(ChapterTest, OfflineForAWhileTheChapterStillEndsWonWithEveryServiceFlowLogged) {
+    const fs::path remote = fs::path(StorePath("remote")).replace_extension(".json");
+    std::ofstream(remote) << R"({"showInter": true})";
+    const fs::path settings = fs::path(StorePath("offline")).replace_extension(".json");
+    std::ofstream(settings) << nlohmann::json{{"device", {{"offlineFrom", 20}, {"offlineUntil", 40}}},
+                                              {"remoteConfig", {{"file", remote.string()}}}}
+                                   .dump();
+    const ChapterRun run = PlayChapter("offline", 7, kChapterLevels, {"--autoplay-idle", "--settings", settings});
+    ASSERT_EQ(run.status, 0) << run.summary;
+    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed"), std::string::npos) << run.summary;
+
+    std::vector<std::string> seen;
+    for (const std::string& line : run.logLines) {
+        const auto r = nlohmann::json::parse(line, nullptr, false);
+        const std::string kind = r.value("kind", "");
+        if (kind == "connectivity") seen.push_back(r.value("event", ""));
+        if (kind == "adCountdown") seen.push_back(r.value("text", ""));
+        if (kind == "ads" && r.value("event", "") == "show") seen.push_back("show " + r.value("placement", ""));
+        if (kind == "analytics" && r.value("call", "") == "event") seen.push_back(r.value("name", ""));
+    }
+    auto has = [&](const std::string& what) { return std::find(seen.begin(), seen.end(), what) != seen.end(); };
+    for (const char* what : {"offline", "Screen_NoInternetPanel", "retry", "online", "AD In 5", "AD In 1",
+                             "show timedInter", "Screen_RateUsPanel", "rate_2", "Screen_StartGamePanal",
+                             "Screen_LevelCompletePanal"})
+        EXPECT_TRUE(has(what)) << what;
+    const auto offline = std::find(seen.begin(), seen.end(), "offline");
+    EXPECT_TRUE(std::find(offline, seen.end(), "retry") < std::find(offline, seen.end(), "online"))
+        << "the game goes on only after a retry";
 }
 
 }  // namespace
