@@ -1,12 +1,15 @@
 // The interstitial callers outside the facade: a screen carrying Adscaller_Corvane asks
 // for an interstitial when it opens, through the facade's choice of SDK or a fixed one;
-// the timed interstitial of an idle action point counts "AD In 5" ... "AD In 1" and then
+// a screen's fade-in can bring up the collapsible banner; the timed interstitial of an
+// idle action point counts "AD In 5" ... "AD In 1" and then
 // shows one with placement "timedInter", unless the player acts first.
 #include "GameServicesFixture.h"
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/Adscaller_Corvane.h"
 #include "services/RepeatingIntersitial.h"
+#include "shell/DoFade.h"
 #include "shell/StoreKeys.h"
 
 using namespace game;
@@ -65,6 +68,23 @@ TEST_F(AdCallersTest, AScreenOpensWithAnInterstitialFromTheFacadeOrItsFixedSdk) 
         Frames(1);
         EXPECT_EQ(Shown("first"), c.first) << c.name;
         EXPECT_EQ(Shown("mediation"), c.mediation) << c.name;
+    }
+}
+
+TEST_F(AdCallersTest, AScreenFadingInBringsUpTheCollapsibleBannerWhenItAsks) {
+    for (bool asks : {false, true}) {
+        FreshWorld();
+        AdsManager::canShowCollapsible = true;
+        Started();
+        platform::GameObject* screen = platform::GameObject::Create("OfferScreen");
+        screen->SetActive(false);
+        screen->AddComponent<platform::CanvasGroup>();
+        screen->AddComponent<DoFade>()->canShowCollapsableBanner = asks;
+        screen->SetActive(true);
+        Run(0.4f);
+        EXPECT_EQ(AdEvents("first", "showBanner", "collapsibleBanner"), 0) << "not before the fade-in ends";
+        Run(0.2f);
+        EXPECT_EQ(AdEvents("first", "showBanner", "collapsibleBanner"), asks ? 1 : 0) << asks;
     }
 }
 
