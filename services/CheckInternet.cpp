@@ -9,6 +9,15 @@
 
 namespace game {
 
+namespace {
+
+// The game's clock stands still while the game is frozen: the record carries real time too.
+void Report(const char* event) {
+    platform::Log::Record("connectivity", {{"event", event}, {"realTime", platform::Time::unscaledTime}});
+}
+
+}  // namespace
+
 bool CheckInternet::Reachable() {
     return platform::Device::network().InternetReachability() != platform::Reachability::NotReachable;
 }
@@ -50,7 +59,7 @@ void CheckInternet::GoOffline() {
     if (!frozeGame_) {
         timeScaleBefore_ = platform::Time::timeScale;
         frozeGame_ = true;
-        platform::Log::Record("connectivity", {{"event", "offline"}});
+        Report("offline");
     }
     platform::Time::timeScale = 0.0f;
     Show(PanelToShow, true);
@@ -63,13 +72,13 @@ void CheckInternet::Unfreeze() {
     if (!frozeGame_) return;
     frozeGame_ = false;
     platform::Time::timeScale = timeScaleBefore_;
-    platform::Log::Record("connectivity", {{"event", "online"}});
+    Report("online");
 }
 
 void CheckInternet::Retry() {
     if (auto* sound = GetComponent<platform::AudioSource>()) sound->Play();
     if (Running) return;
-    platform::Log::Record("connectivity", {{"event", "retry"}});
+    Report("retry");
     retryClicked = true;
     waitTime = kRetryDelay;
     StartCoroutine(CheckInternetConnection());

@@ -5,7 +5,7 @@
 // watching until the player presses Retry. When the internet is back it puts the time
 // scale back to what it was before its own freeze, so a screen that had frozen the
 // game itself (the pause panel) stays frozen. Each change is written to the run log
-// (kind "connectivity": offline, retry, online).
+// (kind "connectivity": `event` offline, retry or online, with `realTime`).
 #include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 
