@@ -34,17 +34,22 @@ std::vector<std::string> TemplatePaths() {
     return paths;
 }
 
+// A problem inside a template shows in every scene that places it: it is reported once.
+void Report(std::vector<std::string>& problems, std::string problem) {
+    if (std::find(problems.begin(), problems.end(), problem) == problems.end()) problems.push_back(std::move(problem));
+}
+
 template <class F>
 void Collect(std::vector<std::string>& problems, F&& f) {
     try {
         f();
     } catch (const platform::DataError& e) {
-        problems.push_back(e.what());
+        Report(problems, e.what());
     }
 }
 
 void Append(std::vector<std::string>& problems, const std::vector<platform::DataError>& found) {
-    for (const auto& e : found) problems.push_back(e.what());
+    for (const auto& e : found) Report(problems, e.what());
 }
 
 // The rig's views; none when the rig does not load (the template check reports why).

@@ -5,14 +5,17 @@
 #include "app/EngineSetup.h"
 #include "app/ProgramOptions.h"
 #include "app/ServiceOverlay.h"
+#include "shell/StoreKeyCatalogue.h"
 #include "shell/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/device/DateTime.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/device/StoreCommand.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 #include "platform/scene/Assets.h"
@@ -38,6 +41,8 @@ constexpr double kDemoSeconds = 5.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
 // With --levels and no time limit, the built-in player gives up after this much game time per level.
 constexpr double kAutoplaySecondsPerLevel = 180.0;
+// Where the game clock of a headless run starts without --clock, so a seed gives the same run.
+const platform::DateTime kHeadlessClockStart(2026, 1, 1, 12, 0, 0);
 
 // Bad input or bad data: exit status 2.
 struct BadInput : std::runtime_error {
@@ -62,6 +67,9 @@ void PrepareData(const ProgramOptions& o) {
     } catch (const std::runtime_error& e) {
         throw BadInput(e.what());
     }
+    const std::string remoteConfig = platform::Settings::GetString("remoteConfig.file", "");
+    if (!remoteConfig.empty() && !std::filesystem::is_regular_file(remoteConfig))
+        throw BadInput("remoteConfig.file " + remoteConfig + ": not a file");
     if (!o.storePath.empty()) platform::Settings::Set("store.path", o.storePath);
     if (o.seed) {
         platform::Settings::Set("seed", *o.seed);
@@ -97,6 +105,11 @@ void StartEngine(platform::Engine& engine, const ProgramOptions& o) {
     }
 }
 
+// A scene load the game asked for met bad data: the run cannot go on.
+void StopOnFailedLoad() {
+    if (auto failure = platform::SceneManager::TakeFailedLoad()) throw BadInput(failure->what());
+}
+
 // Who drives the pointer instead of the window or nobody: the built-in player or an
 // input script. `player` is set to the built-in player when it plays.
 std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, const AutoPlayer*& player) {
@@ -114,6 +127,26 @@ std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, co
     }
 }
 
+// The pointer timeline of this run (--record), written when the run ends.
+class Recording {
+public:
+    explicit Recording(std::string path) : path_(std::move(path)) {
+        if (!path_.empty()) recorder_.Start();
+    }
+    ~Recording() { recorder_.Stop(); }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    void Finish() {
+        recorder_.Stop();
+        if (!path_.empty() && !recorder_.Save(path_)) throw BadInput("--record " + path_ + ": cannot write the file");
+    }
+
+private:
+    std::string path_;
+    platform::InputRecorder recorder_;
+};
+
 void PrintSummary(const AutoPlayer& player, double realSeconds) {
     const AutoPlayer::Tally& t = player.tally();
     std::printf("autoplay: %d levels won, %d failed, %d coins, game time %.1f s, real time %.2f s\n", t.won,
@@ -123,10 +156,12 @@ void PrintSummary(const AutoPlayer& player, double realSeconds) {
 
 int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     platform::Log::SetTranscript(true);
+    platform::DateTime::SetGameClock(o.clock.value_or(kHeadlessClockStart));
     platform::Engine engine;
     StartEngine(engine, o);
     const AutoPlayer* player = nullptr;
     if (auto driver = PointerDriver(o, player)) platform::Input::SetSource(std::move(driver));
+    Recording recording(o.recordFile);
     const bool scripted = !o.inputFile.empty();
     const bool byLevels = player && o.levels;
     // With an input script (or a number of levels to play) and no limit, the run ends when the script (or the
@@ -142,9 +177,11 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
         if (scripted && !limited && platform::Input::source()->finished()) break;
         if (byLevels && player->tally().finished() >= *o.levels) break;
         engine.Step(kHeadlessFrameTime);
+        StopOnFailedLoad();
         ++frame;
     }
     platform::Log::Transcript("run ended after " + std::to_string(frame) + " frames");
+    recording.Finish();
     if (!player) return 0;
     PrintSummary(*player, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     // Asked for a number of levels and ran out of time before: a failed run.
@@ -157,6 +194,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
 std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::Engine engine;
     platform::Log::SetTranscript(true);  // what happens in the game, on the terminal too
+    platform::DateTime::SetGameClock(o.clock);
     StartEngine(engine, o);
     platform::AudioSystem::OpenDevice();
     const AutoPlayer* player = nullptr;
@@ -166,21 +204,63 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     platform::WindowOptions window;
     window.screenshotPath = o.screenshotFile;
     window.screenshotAt = o.screenshotAt;
+    std::optional<platform::DataError> failedLoad;
+    Recording recording(o.recordFile);
     window.onFrame = [&] {
         if (driver) platform::Input::SetSource(std::move(driver));  // takes over from the window's pointer
         if (player && o.levels && player->tally().finished() >= *o.levels) engine.Quit();
+        if (!failedLoad) failedLoad = platform::SceneManager::TakeFailedLoad();
+        if (failedLoad) engine.Quit();
     };
     int status = platform::RunWindowed(engine, window);
+    recording.Finish();
+    if (failedLoad) throw BadInput(failedLoad->what());
     if (status == 2) return std::nullopt;
     return status;
 }
 
+// The game itself: in the window, or headless.
+int Play(const ProgramOptions& o) {
+    if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
+    if (HasDisplay() || !o.screenshotFile.empty())
+        if (auto status = RunWindow(o)) return *status;
+    if (!o.screenshotFile.empty()) throw BadInput("--screenshot: no window could be opened");
+    // No window could be opened: play the demo headless instead of failing.
+    std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
+    return RunHeadless(o, kDemoSeconds);
+}
+
+// Progress that could not be saved is never lost quietly: exit status 3.
+// The player's own save, or the one named; a demo of the built-in player with no store
+// named plays on a throwaway store in memory, so it never changes the player's progress.
+void OpenStore(const ProgramOptions& o) {
+    const bool named = !o.storePath.empty() || !platform::Settings::GetString("store.path", "").empty();
+    if (o.autoplay && !named) {
+        platform::ProgressStore::Install(nullptr);
+        platform::Log::Dev("autoplay: playing on a throwaway store (name one with --store to keep the progress)");
+        return;
+    }
+    platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
+}
+
+int SaveProgress(int status) {
+    const std::string unsaved = platform::ProgressStore::Save();
+    if (unsaved.empty()) return status;
+    std::fprintf(stderr, "limbrush: PROGRESS NOT SAVED: %s\n", unsaved.c_str());
+    return status ? status : 3;
+}
+
 int Run(const ProgramOptions& o) {
+    // Development lines go to the run log; on the terminal only when asked for.
+    platform::Log::SetQuiet(!o.verbose);
     if (o.version) {
         std::printf("limbrush %s\n", LIMBRUSH_VERSION);
         return 0;
     }
-    if (o.storeCommand) return platform::RunStoreCommand(o.storeArgs, o.storePath, std::cout, std::cerr);
+    if (o.storeCommand) {
+        const platform::StoreCatalogue catalogue = keys::Catalogue();
+        return platform::RunStoreCommand(o.storeArgs, o.storePath, std::cout, std::cerr, &catalogue);
+    }
     if (!o.logFile.empty() && !platform::Log::OpenFile(o.logFile))
         throw BadInput("--log " + o.logFile + ": cannot write the file");
     PrepareData(o);
@@ -191,14 +271,8 @@ int Run(const ProgramOptions& o) {
         std::printf("data ok\n");
         return 0;
     }
-    platform::ProgressStore::OpenDefault(o.storePath.empty() ? std::nullopt : std::optional(o.storePath));
-    if (o.headless) return RunHeadless(o, kDefaultHeadlessSeconds);
-    if (HasDisplay() || !o.screenshotFile.empty())
-        if (auto status = RunWindow(o)) return *status;
-    if (!o.screenshotFile.empty()) throw BadInput("--screenshot: no window could be opened");
-    // No window could be opened: play the demo headless instead of failing.
-    std::fprintf(stderr, "limbrush: no display, running the headless demo\n");
-    return RunHeadless(o, kDemoSeconds);
+    OpenStore(o);
+    return SaveProgress(Play(o));
 }
 
 }  // namespace

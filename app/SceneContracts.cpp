@@ -3,6 +3,7 @@
 #include "character/ActionIKTrigger.h"
 #include "character/Cameralook.h"
 #include "character/IkTargetMove.h"
+#include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
 #include "core/LevelManager.h"
 #include "core/RewardBar.h"
@@ -43,6 +44,7 @@ public:
         for (const ActionIKTrigger* trigger : object.GetComponents<ActionIKTrigger>()) CheckTrigger(*trigger);
         for (const LevelManager* level : object.GetComponents<LevelManager>()) CheckStartView(*level);
         for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
+        for (const PlayerCamera* rig : object.GetComponents<PlayerCamera>()) CheckFollowRig(*rig);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
@@ -156,6 +158,12 @@ private:
                    fmt::format("camera view {} does not exist in the camera rig's {}{}, which has {}", index,
                                startView ? "StartTargets" : "targets", isNew ? "New" : "Old", views.size()));
         }
+    }
+
+    // The follow rig sits above and behind what it follows; below it, it films the ground.
+    void CheckFollowRig(const PlayerCamera& rig) {
+        if (rig.height < 0.0f)
+            Report(rig.gameObject(), "height", fmt::format("{} is below what the rig follows", rig.height));
     }
 
     // The needle sets the multiplier from the name of the segment it touches.

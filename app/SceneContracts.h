@@ -4,7 +4,8 @@
 // - a character rig's limb targets (`PlayerIKSetup.bonesIks`) are five, in limb order;
 // - an action trigger has one goal (`endTarget`) per handed limb (`actionIks`);
 // - every camera view number a trigger or a level switches to exists in the camera rig;
-// - the win panel's multiplier segments are named by their segment number.
+// - the win panel's multiplier segments are named by their segment number;
+// - the follow camera rig (`PlayerCamera.height`) is not below what it follows.
 // Each problem names the file, the object path and the field, as the loader's errors do.
 #include "platform/scene/DataError.h"
 #include "platform/scene/GameObject.h"

@@ -26,6 +26,7 @@
 #include "services/MaxManager.h"
 
 #include <fmt/format.h>
+#include "shell/Saturating.h"
 #include "shell/Shown.h"
 
 namespace game {
@@ -109,6 +110,7 @@ void IKControll::ResetForLoad() {
     }
     if (tutorialManager) tutorialManager->HideTutorials();
     rateUsOnSpecialReward = false;
+    pendingUnlockCount.reset();
     platform::Time::timeScale = 1.0f;
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
     Show(SpecialMissionButton, true);
@@ -207,7 +209,7 @@ void IKControll::ShowLevelNumber(int n) {
     ShowHolder(currentLevetText, 2, levelManager->levelBar);
     ShowHolder(nextLevelText, 2, levelManager->levelBar);
     SetText(currentLevetText, std::to_string(n));
-    SetText(nextLevelText, std::to_string(n + 1));
+    SetText(nextLevelText, std::to_string(Next(n)));
 }
 
 void IKControll::ShowLevelTitle(const Levels* record) {
@@ -242,7 +244,7 @@ void IKControll::ChangeAmbiance(const Levels& record) {
 void IKControll::LoadPlayer() {
     if (!levelManager) return;
     const auto& templates = levelManager->isWorldMode ? playersWorldMetaNew : playersNew;
-    const int chosen = keys::Player.Get();
+    const int chosen = StoredCharacter();
     if (chosen < 0 || size_t(chosen) >= templates.size() || !templates[size_t(chosen)]) {
         platform::Log::Error(fmt::format("IKControll: no character template {}", chosen));
         return;
@@ -260,6 +262,17 @@ void IKControll::LoadPlayer() {
         WirePlayer();
     }
     if (levelCompleteAnimator) levelCompleteAnimator->SetBool("ShowPhase2", false);
+}
+
+// A stored character outside the roster (an older save, a hand edit) would leave every
+// launch without a character: the first character plays, and the store is put right.
+int IKControll::StoredCharacter() {
+    const int chosen = keys::Player.Get();
+    if (playersNew.empty() || (chosen >= 0 && size_t(chosen) < playersNew.size() && playersNew[size_t(chosen)]))
+        return chosen;
+    platform::Log::Dev(fmt::format("character {} is not in the roster: playing the first character", chosen));
+    keys::Player.Set(0);
+    return 0;
 }
 
 // The character's rig: camera target, animation and IK references, and the five

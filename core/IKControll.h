@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,9 @@ private:
     void ResetForLoad();
     bool ChooseNormalLevel();
     void PlaceStartCamera();
+    int StoredCharacter();
+    // The reward-character counter this win reached, written by the claim.
+    std::optional<int> pendingUnlockCount;
     void WirePlayer();
     void WireLevelBar();
     // Reloads level and character in place.

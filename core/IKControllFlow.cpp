@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 #include "shell/Shown.h"
+#include "shell/Saturating.h"
 
 namespace game {
 
@@ -112,7 +113,7 @@ void IKControll::LevelComplete() {
 // Once per completion: the next special mission; after the last one the set starts
 // again and a congratulation flight pays the set bonus when it lands.
 void IKControll::AdvanceSpecialMission() {
-    int next = speicalLevelIndex() + 1;
+    int next = Next(speicalLevelIndex());
     if (next >= int(specialLevels.size())) {
         next = 0;
         if (CongratsText) {
@@ -131,7 +132,7 @@ void IKControll::AdvanceSpecialMission() {
 void IKControll::LevelFail(std::string failReason) {
     Show(TryPowerPanelRingFight, false);
     const PlayModeHandler& mode = Mode();
-    const int levelNumber = keys::Level.Get() + 1;
+    const int levelNumber = Next(keys::Level.Get());
     // One "Game_Fail" per fail: the reason event carries the mission number too, and
     // the fail report below leaves its own "Game_Fail" out.
     std::optional<int> mission;
@@ -193,7 +194,7 @@ void IKControll::SwitchCharacterAndRestart() {
 }
 
 void IKControll::SwitchLevel() {
-    const int next = keys::Level.Get() + 1;
+    const int next = Next(keys::Level.Get());
     keys::Level.Set(next < int(levels1.size()) ? next : 0);
     platform::Destroy(level);
     platform::Destroy(player);

@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include "shell/Saturating.h"
 #include "shell/Shown.h"
 
 namespace game {
@@ -46,13 +47,14 @@ void IKControll::SetRewardButtonsInteractable(bool on) {
 // ---- reward character ----
 
 // Advances the reward-character counter and starts the reveal of the character it
-// reaches; characters already unlocked are passed over. -1 when there is none.
+// reaches; characters already unlocked are passed over. -1 when there is none. The
+// counter is written with the claim, in its store batch: a level won again after a stop
+// before the claim counts once.
 int IKControll::RewardCharacterStep() {
+    int c = keys::CharacterUnlockIndex.IsSet() ? keys::CharacterUnlockIndex.Get() : -1;
     while (true) {
-        const int c = keys::CharacterUnlockIndex.IsSet()
-                          ? keys::CharacterUnlockIndex.Get() + 1
-                          : 0;
-        keys::CharacterUnlockIndex.Set(c);
+        c = Next(c);
+        pendingUnlockCount = c;
         const size_t slot = size_t(c / 2);
         const int candidate = slot < rewardCharactersUnlockIndexNew.size() ? rewardCharactersUnlockIndexNew[slot] : -1;
         if (candidate == -1 || !Mode().OffersRewardCharacter()) {
@@ -183,6 +185,8 @@ int IKControll::ClaimAndChooseNext() {
     AddMoney(reward);
 
     const int won = Mode().Claim(*this);
+    if (pendingUnlockCount) keys::CharacterUnlockIndex.Set(*pendingUnlockCount);
+    pendingUnlockCount.reset();
     keys::LoadMisson.Set(0);
     return won;
 }

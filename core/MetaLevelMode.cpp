@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "shell/Shown.h"
 #include "shell/StoreKeys.h"
+#include "shell/Saturating.h"
 
 #include <fmt/format.h>
 
@@ -17,8 +18,8 @@ const Levels* MetaLevelMode::Load(IKControll& game) const {
     game.showWorld = false;
     Show(game.MainMenuButtons, false);
     Show(game.PauseButton, true);
-    LevelReports::Send(PlayMode::Meta, LevelReports::Status::Start, game.metaIndex + 1);
-    platform::Log::Transcript(fmt::format("level start: meta level {}", game.metaIndex + 1));
+    LevelReports::Send(PlayMode::Meta, LevelReports::Status::Start, Next(game.metaIndex));
+    platform::Log::Transcript(fmt::format("level start: meta level {}", Next(game.metaIndex)));
     return IKControll::Entry(game.metaLevels, game.metaIndex, "metaLevels");
 }
 
@@ -33,6 +34,6 @@ int MetaLevelMode::Claim(IKControll& game) const {
 
 void MetaLevelMode::Skip(IKControll&) const { keys::MetaLevel.Set(keys::MetaLevelNone); }
 
-int MetaLevelMode::ReportNumber(const IKControll&) const { return keys::MetaLevel.Get() + 1; }
+int MetaLevelMode::ReportNumber(const IKControll&) const { return Next(keys::MetaLevel.Get()); }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "core/IKControll.h"
 #include "platform/core/Log.h"
 #include "shell/StoreKeys.h"
+#include "shell/Saturating.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,7 @@ bool NormalLevelMode::Claims(const LevelChoice& c) const {
 
 const Levels* NormalLevelMode::Load(IKControll& game) const {
     if (!game.PrepareMenuLoad()) return nullptr;
-    const int n = keys::Level.Get() + 1;
+    const int n = Next(keys::Level.Get());
     LevelReports::Send(PlayMode::Normal, LevelReports::Status::Start, n);
     platform::Log::Transcript(fmt::format("level start: level {}", n));
     const Levels* entry = IKControll::Entry(game.levels1, game.currentLevel, "levels1");
@@ -37,7 +38,7 @@ int NormalLevelMode::Claim(IKControll& game) const {
     const auto request = std::find(requests.begin(), requests.end(), won);
     if (request == requests.end()) {
         game.ShouldShowMetaWorldAfterLevel();
-        ++won;
+        won = Next(won);
         if (!inMission) keys::Level.Set(won);
         return won;
     }
@@ -46,13 +47,13 @@ int NormalLevelMode::Claim(IKControll& game) const {
         game.metaIndex = game.metaLevelsLoadIndex[k];
         keys::MetaLevel.Set(game.metaIndex);
     }
-    if (!inMission) keys::Level.Set(won + 1);
+    if (!inMission) keys::Level.Set(Next(won));
     return won;
 }
 
 // A special mission stays pending: only the normal level moves on.
-void NormalLevelMode::Skip(IKControll&) const { keys::Level.Set(keys::Level.Get() + 1); }
+void NormalLevelMode::Skip(IKControll&) const { keys::Level.Set(Next(keys::Level.Get())); }
 
-int NormalLevelMode::ReportNumber(const IKControll&) const { return keys::Level.Get() + 1; }
+int NormalLevelMode::ReportNumber(const IKControll&) const { return Next(keys::Level.Get()); }
 
 }  // namespace game

@@ -13,6 +13,9 @@ public:
     void OnWin(IKControll& game) const override;
     PlayMode ReportMode() const override { return PlayMode::SpecialMission; }
     int ReportNumber(const IKControll& game) const override;
+
+private:
+    static int StoredMission(const IKControll& game);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
+#include "shell/Saturating.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ const char* SceneNameOf(SceneNames scene) {
 }
 
 void AsyncLoading::Awake() {
-    keys::Spins.Set(keys::Spins.Get() + 1);
+    keys::Spins.Set(Next(keys::Spins.Get()));
 }
 
 void AsyncLoading::OnEnable() { StartLoadingAsync(SceneNameOf(sceneToLoad)); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -42,6 +43,23 @@ public:
 private:
     std::string name_;
     T fallback_;
+};
+
+// A key of the game's own catalogue (declared once in StoreKeys.h): it enters itself in
+// the list the `store` command checks names and types against.
+template <class T>
+class FixedKey : public StoreKey<T> {
+public:
+    FixedKey(std::string name, T fallback) : StoreKey<T>(std::move(name), std::move(fallback)) {
+        All().push_back(this);
+    }
+    FixedKey(const FixedKey&) = delete;
+    FixedKey& operator=(const FixedKey&) = delete;
+
+    static std::vector<const FixedKey*>& All() {
+        static std::vector<const FixedKey*> all;
+        return all;
+    }
 };
 
 }  // namespace game

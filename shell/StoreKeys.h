@@ -11,58 +11,58 @@
 namespace game::keys {
 
 // Zero-based index of the current normal level (shown to the player as index + 1).
-inline const StoreKey<int> Level{"Level", 0};
+inline const FixedKey<int> Level{"Level", 0};
 
 // Meta level to play at the next level load, or -1 for none. The level controller reads
 // an absent key as -1; the mini-game and meta-game controllers (and ShouldBeEnabled) as 0.
-inline const StoreKey<int> MetaLevel{"MetaLevel", -1};
+inline const FixedKey<int> MetaLevel{"MetaLevel", -1};
 inline constexpr int MetaLevelDefaultMiniGames = 0;
 inline constexpr int MetaLevelNone = -1;
 inline constexpr int MetaLevelFirstBonus = 14;   // first bonus / special-event level
 inline constexpr int MetaLevelSpecial = 18;      // marks a special level for ShouldBeEnabled
 
 // 1 = the next level load plays the special mission at "speicalLevelIndex".
-inline const StoreKey<int> LoadMisson{"LoadMisson", 0};
-inline const StoreKey<int> SpeicalLevelIndex{"speicalLevelIndex", 0};
+inline const FixedKey<int> LoadMisson{"LoadMisson", 0};
+inline const FixedKey<int> SpeicalLevelIndex{"speicalLevelIndex", 0};
 
 // One-shot requests consumed by the next level load.
-inline const StoreKey<int> SendMeToWorld{"SendMeToWorld", 0};
-inline const StoreKey<int> BonusLevel{"bonuslevel", 0};
+inline const FixedKey<int> SendMeToWorld{"SendMeToWorld", 0};
+inline const FixedKey<int> BonusLevel{"bonuslevel", 0};
 
 // Coin balance.
-inline const StoreKey<int> Money{"Money", 0};
+inline const FixedKey<int> Money{"Money", 0};
 
 // Selected character; never written until the first launch's choice.
-inline const StoreKey<int> Player{"Player", 0};
+inline const FixedKey<int> Player{"Player", 0};
 
 // Level completions that fed the reward-character progress; absent = never written.
-inline const StoreKey<int> CharacterUnlockIndex{"CharacterUnlockIndex", 0};
+inline const FixedKey<int> CharacterUnlockIndex{"CharacterUnlockIndex", 0};
 
-inline const StoreKey<int> Rated{"Rated", 0};
+inline const FixedKey<int> Rated{"Rated", 0};
 // Text: the last feedback typed into the rate-us form (kept on the device only).
-inline const StoreKey<std::string> RateUsFeedback{"RateUsFeedback", ""};
-inline const StoreKey<int> RemoveAds{"RemoveAds", 0};
+inline const FixedKey<std::string> RateUsFeedback{"RateUsFeedback", ""};
+inline const FixedKey<int> RemoveAds{"RemoveAds", 0};
 
 // Fortune-wheel spins in hand.
-inline const StoreKey<int> Spins{"Spins", 0};
+inline const FixedKey<int> Spins{"Spins", 0};
 
 // Text: the fortune wheel's timed free spin stamp in the default date-time text form.
 // Read with the current local date-time as text for its default.
-inline const StoreKey<std::string> TimerKey{"TIMER_KEY", ""};
+inline const FixedKey<std::string> TimerKey{"TIMER_KEY", ""};
 
 // Settings toggles: 1 = on.
-inline const StoreKey<int> VibrationState{"VibrationState", 1};
-inline const StoreKey<int> SoundState{"SoundState", 1};
-inline const StoreKey<int> MusicState{"MusicState", 1};
+inline const FixedKey<int> VibrationState{"VibrationState", 1};
+inline const FixedKey<int> SoundState{"SoundState", 1};
+inline const FixedKey<int> MusicState{"MusicState", 1};
 
 // Tested for presence only; never written by the game.
-inline const StoreKey<int> ABTestingRecieved{"ABTestingRecieved", 0};
+inline const FixedKey<int> ABTestingRecieved{"ABTestingRecieved", 0};
 // A/B variant (0 or 1) of interstitial timing: the code default of the designer-set key field.
-inline const StoreKey<int> AbTestingTimeAds{"AB_TestingTimeAds", 0};
+inline const FixedKey<int> AbTestingTimeAds{"AB_TestingTimeAds", 0};
 
 // Fortune-wheel item counts; written only.
-inline const StoreKey<int> Pan{"pan", 0};
-inline const StoreKey<int> Skateboard{"skateboard", 0};
+inline const FixedKey<int> Pan{"pan", 0};
+inline const FixedKey<int> Skateboard{"skateboard", 0};
 
 // Key families: a prefix and a number. All of them read 0 when absent.
 inline constexpr std::string_view PlayerUnlockPrefix = "Player_Unlock";

@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/ProgressStore.h"
 #include "platform/scene/SceneManager.h"
+#include "shell/Saturating.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ using platform::ProgressStore;
 void SwitchScene::Awake() {
     platform::Time::targetFrameRate = kFrameRate;
     keys::MetaLevel.Set(keys::MetaLevelNone);
-    keys::Spins.Set(keys::Spins.Get() + 1);
+    keys::Spins.Set(Next(keys::Spins.Get()));
 }
 
 void SwitchScene::Start() { StartCoroutine(LoadScene()); }

@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libopengl-dev libgl-dev libgl1-mesa-dri libegl-dev
-  nlohmann-json3-dev libsqlite3-dev sqlite3 libfmt-dev libcli11-dev libstb-dev
+  nlohmann-json3-dev libsqlite3-dev sqlite3 libfmt-dev libcli11-dev libstb-dev libtinygltf-dev
   fonts-dejavu-core xvfb xauth sox
 )
 

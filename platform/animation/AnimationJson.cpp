@@ -3,6 +3,7 @@
 #include "platform/scene/DataError.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace platform {
 namespace {
 
 using nlohmann::json;
+
+// The largest size of a number an animation takes (a key value, a default, a time).
+constexpr double kLargestValue = 1e6;
 
 // Walks one document and names the spot of every problem: `place` is the object
 // being read ("layer \"Base\" / state \"Run\""), fields are given relative to it.
@@ -37,8 +41,18 @@ public:
 
     float Number(const json& j, const std::string& field, const char* key, float fallback) const {
         if (!j.contains(key)) return fallback;
-        if (!j[key].is_number()) Fail(Join(field, key), "expected a number");
-        return j[key].get<float>();
+        return Bounded(j[key], Join(field, key));
+    }
+
+    // A number an animation can play with: finite and within kLargestValue (metres,
+    // degrees, seconds, speeds); a larger one would freeze or fling what it drives.
+    float Bounded(const json& v, const std::string& field) const {
+        if (!v.is_number()) Fail(field, "expected a number");
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > kLargestValue)
+            Fail(field, "must lie between -" + std::to_string(int(kLargestValue)) + " and " +
+                            std::to_string(int(kLargestValue)));
+        return float(d);
     }
 
     bool Flag(const json& j, const std::string& field, const char* key, bool fallback) const {
@@ -88,10 +102,7 @@ Vector4 ReadKeyValue(const Reader& r, const json& v, const std::string& field, C
     if (!v.is_array() || v.size() < 3 || v.size() > maxCount)
         r.Fail(field, rotation ? "expected [x, y, z] degrees or [x, y, z, w]" : "expected [x, y, z]");
     float f[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) r.Fail(field, "expected numbers");
-        f[i] = v[i].get<float>();
-    }
+    for (size_t i = 0; i < v.size(); ++i) f[i] = r.Bounded(v[i], field);
     if (!rotation) return {f[0], f[1], f[2], 0.0f};
     Quaternion q =
         v.size() == 3 ? Quaternion::Euler(f[0], f[1], f[2]) : Quaternion::Normalize({f[0], f[1], f[2], f[3]});
@@ -200,7 +211,7 @@ private:
         if (p.type == AnimatorParameterType::Int) {
             if (j.contains("default") && !j["default"].is_number_integer())
                 r_.Fail(Reader::Join(field, "default"), "expected a whole number");
-            p.defaultInt = j.value("default", 0);
+            p.defaultInt = j.contains("default") ? int(r_.Bounded(j["default"], Reader::Join(field, "default"))) : 0;
         }
         if (p.type == AnimatorParameterType::Trigger && j.contains("default"))
             r_.Fail(Reader::Join(field, "default"), "a trigger has no default");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string_view>
 
@@ -26,7 +28,20 @@ void MixerAudioBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
+bool MixerAudioBackend::SoundReachable() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;  // a choice stands
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    const std::filesystem::path folder(runtime);
+    return std::filesystem::exists(folder / "pulse/native", ec) || std::filesystem::exists(folder / "pipewire-0", ec);
+}
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    // With no sound card and no sound server, trying the drivers would only fill the
+    // terminal with the sound library's complaints: there is simply no device.
+    if (!SoundReachable()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!driver || std::string_view(driver) == "dummy" ||

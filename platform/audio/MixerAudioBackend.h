@@ -19,6 +19,8 @@ class MixerAudioBackend final : public AudioBackend {
 public:
     // Opens the sound device; nullptr when there is none or SDL only has its dummy driver.
     static std::unique_ptr<MixerAudioBackend> Open();
+    // A sound card or a sound server can be reached (or the driver was chosen by SDL_AUDIODRIVER).
+    static bool SoundReachable();
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
     MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;

@@ -6,7 +6,7 @@ namespace platform {
 
 void NullAudioBackend::Start(int voice, const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) {
     voices_[voice] = Voice{clip, settings};
-    started_.push_back(clip->name);
+    started_.Push(clip->name);
 }
 
 void NullAudioBackend::Apply(int voice, const VoiceSettings& settings) {

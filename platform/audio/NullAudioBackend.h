@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/RecentRing.h"
 
 #include <map>
 #include <string>
@@ -9,13 +10,16 @@
 namespace platform {
 
 // The backend with no device (headless runs, tests): nothing is heard, but it keeps
-// what is sounding and every clip started, for tests to read.
+// what is sounding and the names of the latest kRecentStarts clips started, for tests
+// to read (a fixed amount, however long the run plays).
 class NullAudioBackend final : public AudioBackend {
 public:
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         VoiceSettings settings;
     };
+
+    static constexpr size_t kRecentStarts = 256;
 
     void Start(int voice, const std::shared_ptr<AudioClip>& clip, const VoiceSettings& settings) override;
     void Apply(int voice, const VoiceSettings& settings) override;
@@ -26,13 +30,13 @@ public:
     const std::map<int, Voice>& voices() const { return voices_; }
     // How many unpaused voices of the named clip are sounding.
     int Playing(std::string_view clipName) const;
-    // Names of every clip started, in order.
-    const std::vector<std::string>& started() const { return started_; }
-    void ClearStarted() { started_.clear(); }
+    // Names of the latest clips started, in order.
+    std::vector<std::string> started() const { return started_.Items(); }
+    void ClearStarted() { started_.Clear(); }
 
 private:
     std::map<int, Voice> voices_;
-    std::vector<std::string> started_;
+    RecentRing<std::string> started_{kRecentStarts};
 };
 
 }  // namespace platform

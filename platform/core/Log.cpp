@@ -101,6 +101,7 @@ void Log::CloseFile() {
 void Log::SetTranscript(bool on) { std::lock_guard lock(State().mutex); State().transcript = on; }
 void Log::SetQuiet(bool quiet) { std::lock_guard lock(State().mutex); State().quiet = quiet; }
 void Log::SetCapture(bool on) { std::lock_guard lock(State().mutex); State().capture = on; }
+bool Log::capturing() { std::lock_guard lock(State().mutex); return State().capture; }
 
 std::vector<nlohmann::json> Log::Records(std::string_view kind) {
     auto& s = State();

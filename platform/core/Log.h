@@ -24,6 +24,7 @@ public:
     static void SetTranscript(bool on);   // default off
     static void SetQuiet(bool quiet);     // dev lines off stderr (they still reach the run log)
     static void SetCapture(bool on);      // keep records in memory (tests)
+    static bool capturing();
     static std::vector<nlohmann::json> Records(std::string_view kind = {});
     static void ClearRecords();
     static int ErrorCount();

@@ -1,6 +1,7 @@
 #include "platform/core/Settings.h"
 
-#include <fstream>
+#include "platform/core/JsonReader.h"
+
 #include <stdexcept>
 
 namespace platform {
@@ -11,12 +12,10 @@ nlohmann::json& Settings::Data() {
 }
 
 void Settings::MergeFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open settings file");
-    nlohmann::json patch = nlohmann::json::parse(in, nullptr, false);
-    if (patch.is_discarded() || !patch.is_object())
-        throw std::runtime_error(path + ": settings must be a JSON object");
-    Merge(patch);
+    JsonReader::Result read = JsonReader::ReadFile(path);
+    if (!read.ok()) throw std::runtime_error(path + ": settings file " + read.problem);
+    if (!read.doc.is_object()) throw std::runtime_error(path + ": settings must be a JSON object");
+    Merge(read.doc);
 }
 
 void Settings::Merge(const nlohmann::json& patch) { Data().merge_patch(patch); }

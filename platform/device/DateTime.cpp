@@ -1,5 +1,7 @@
 #include "platform/device/DateTime.h"
 
+#include "platform/core/Time.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
@@ -62,6 +64,11 @@ Civil CivilOf(int64_t ticks) {
 std::optional<DateTime>& ClockOverride() {
     static std::optional<DateTime> now;
     return now;
+}
+
+std::optional<DateTime>& GameClockStart() {
+    static std::optional<DateTime> start;
+    return start;
 }
 
 // Reads the date-time text form one piece at a time.
@@ -144,13 +151,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow() {
     if (ClockOverride()) return *ClockOverride();
+    if (GameClockStart()) return GameClockStart()->AddSeconds(Time::unscaledTime);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return DateTime(kUnixEpochTicks + int64_t(now.tv_sec) * TimeSpan::TicksPerSecond + now.tv_nsec / 100);
 }
 
 DateTime DateTime::Now() {
-    if (ClockOverride()) return *ClockOverride();
+    if (ClockOverride() || GameClockStart()) return UtcNow();
     const DateTime utc = UtcNow();
     const time_t seconds = time_t((utc.ticks_ - kUnixEpochTicks) / TimeSpan::TicksPerSecond);
     tm local{};
@@ -160,6 +168,10 @@ DateTime DateTime::Now() {
 
 void DateTime::SetClockOverride(std::optional<DateTime> now) {
     ClockOverride() = now;
+}
+
+void DateTime::SetGameClock(std::optional<DateTime> start) {
+    GameClockStart() = start;
 }
 
 int DateTime::Year() const { return CivilOf(ticks_).year; }
@@ -195,6 +207,20 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) {
     if (!reader.AtEnd() || !ValidFields(*year, *month, *day, hour, minute, second)) return false;
     result = DateTime(*year, *month, *day, hour, minute, second);
     return true;
+}
+
+std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    TextReader reader(text);
+    std::optional<int> fields[6];
+    const char separators[6] = {'-', '-', 'T', ':', ':', '\0'};
+    const size_t digits[6] = {4, 2, 2, 2, 2, 2};
+    for (size_t i = 0; i < 6; ++i) {
+        fields[i] = reader.Number(digits[i]);
+        if (!fields[i] || (separators[i] && !reader.Take(separators[i]))) return std::nullopt;
+    }
+    if (!reader.AtEnd() || !ValidFields(*fields[0], *fields[1], *fields[2], *fields[3], *fields[4], *fields[5]))
+        return std::nullopt;
+    return DateTime(*fields[0], *fields[1], *fields[2], *fields[3], *fields[4], *fields[5]);
 }
 
 DateTime DateTime::Parse(std::string_view text) {

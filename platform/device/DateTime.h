@@ -59,6 +59,10 @@ public:
     static DateTime UtcNow();
     // A frozen clock for tests: while set, Now() and UtcNow() both return it.
     static void SetClockOverride(std::optional<DateTime> now);
+    // The game's own clock (headless runs, --clock): while set, Now() and UtcNow() both
+    // read `start` plus the run's unscaled time, so a run sees the same dates every time.
+    // nullopt goes back to the wall clock. A frozen clock, when set, wins.
+    static void SetGameClock(std::optional<DateTime> start);
 
     constexpr int64_t Ticks() const { return ticks_; }
     int Year() const;
@@ -82,6 +86,8 @@ public:
     // designator the hour is 0..23). Returns MinValue when the text is not a date-time.
     static DateTime Parse(std::string_view text);
     static bool TryParse(std::string_view text, DateTime& result);
+    // Reads "yyyy-MM-ddTHH:mm:ss" (24-hour clock); nullopt when the text is not one.
+    static std::optional<DateTime> ParseIso(std::string_view text);
 
 private:
     constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}

@@ -33,6 +33,7 @@ void ProgressStore::SetString(std::string_view key, std::string_view value) {
 void ProgressStore::DeleteKey(std::string_view key) { Backend().DeleteKey(key); }
 void ProgressStore::DeleteAll() { Backend().DeleteAll(); }
 bool ProgressStore::Flush() { return Backend().Flush(); }
+std::string ProgressStore::Save() { return Backend().Save(); }
 
 void ProgressStore::Install(std::unique_ptr<StoreBackend> backend) {
     Installed() = backend ? std::move(backend) : std::make_unique<MemoryStore>();

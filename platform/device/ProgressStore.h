@@ -23,6 +23,9 @@ public:
     static void DeleteAll();
     // Pushes every write to disk; false when some write has not reached it.
     static bool Flush();
+    // Before the program ends: writes everything, waiting a while for a lock held elsewhere;
+    // returns why some progress is not saved (empty when all of it is).
+    static std::string Save();
     // The writes made while a Batch lives reach the file together when the last one ends:
     // a crash keeps all of them or none (coins paid and the level advanced, say).
     class Batch {

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 namespace platform {
 namespace {
 
-// How long a write waits for another process (the store command) holding the file.
-constexpr int kBusyTimeoutMs = 100;
-
 // Why a file could not serve as the store. Damaged files are moved aside; any other
 // failure leaves the file alone and the store runs in memory.
 struct OpenFailure {
@@ -219,6 +216,16 @@ bool SqliteStore::Flush() {
     return rc == SQLITE_OK && pendingWrites() == 0;
 }
 
+std::string SqliteStore::Save() {
+    if (!db_) return fmt::format("{} could not be used, progress was kept in memory only", path_);
+    sqlite3_busy_timeout(db_, kSaveTimeoutMs);
+    WritePending();
+    if (pendingWrites() == 0) Flush();  // the checkpoint would only wait for the same lock again
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (pendingWrites() == 0) return {};
+    return fmt::format("{} change(s) could not be written to {} ({})", pendingWrites(), path_, lastFailure_);
+}
+
 void SqliteStore::MarkPending(std::string_view key) {
     if (!db_) return;
     pending_.emplace(key);
@@ -237,10 +244,10 @@ void SqliteStore::WritePending() {
         clearPending_ = false;
         return;
     }
-    const std::string reason = sqlite3_errmsg(db_);
+    lastFailure_ = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Step(rollback_.get());
     Log::Dev(fmt::format("progress store: cannot write to {} ({}); {} change(s) kept in memory, "
-                         "retried with the next write", path_, reason, pendingWrites()));
+                         "retried with the next write", path_, lastFailure_, pendingWrites()));
 }
 
 bool SqliteStore::WriteTransaction() {

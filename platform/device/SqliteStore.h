@@ -19,10 +19,15 @@ namespace platform {
 // - a file that is damaged, not a progress store or cannot be opened is moved aside to
 //   "<path>.broken-<unix time>" (with its WAL) and a fresh store starts;
 // - a write that fails (disk full, file locked, read-only) keeps the value in memory,
-//   is logged, and is retried with the next write or flush;
+//   is logged, and is retried with the next write, flush or save; a write waits up to
+//   kBusyTimeoutMs for a lock held elsewhere, the save at exit up to kSaveTimeoutMs;
 // - when no file can be used at all (unwritable folder) the store runs in memory only.
+// Save says which of these cost progress, so the program can say so before it ends.
 class SqliteStore final : public StoreBackend {
 public:
+    static constexpr int kBusyTimeoutMs = 100;
+    static constexpr int kSaveTimeoutMs = 1000;
+
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -35,6 +40,7 @@ public:
     void DeleteAll() override;
     // Writes anything still pending and checkpoints the WAL into the database with a full sync.
     bool Flush() override;
+    std::string Save() override;
     void HoldWrites() override { ++holds_; }
     void ReleaseWrites() override;
 
@@ -68,6 +74,7 @@ private:
     sqlite3* db_ = nullptr;
     Statement begin_, commit_, rollback_, upsert_, erase_, clear_;
     std::set<std::string, std::less<>> pending_;
+    std::string lastFailure_;  // why the latest write did not reach the file
     bool clearPending_ = false;
     int holds_ = 0;  // open batches: writes wait for the last one to end
 };

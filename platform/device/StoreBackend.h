@@ -26,6 +26,10 @@ public:
     virtual void DeleteAll() = 0;
     // Pushes every write to durable storage; false when some write has not reached it.
     virtual bool Flush() = 0;
+    // The last chance before the program ends: writes everything still pending, waiting a
+    // while for a lock held elsewhere. Returns why some progress is not on disk (empty when
+    // all of it is); a store that never had a disk has nothing to lose.
+    virtual std::string Save() { return {}; }
     // While held (calls nest), writes wait; the last release writes them all together, so
     // after a crash either every one of them is stored or none. A memory store has nothing to hold.
     virtual void HoldWrites() {}

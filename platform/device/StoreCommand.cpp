@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <variant>
 #include <ostream>
 
 namespace platform {
@@ -28,12 +30,30 @@ std::string Shown(const StoreValue& value) {
     return Quoted(std::get<std::string>(value));
 }
 
-StoreValue Parsed(const std::string& text) {
+std::optional<int32_t> WholeNumber(const std::string& text) {
     int32_t number = 0;
     const char* end = text.data() + text.size();
     const auto [stop, ec] = std::from_chars(text.data(), end, number);
     if (!text.empty() && ec == std::errc() && stop == end) return number;
+    return std::nullopt;
+}
+
+StoreValue Parsed(const std::string& text) {
+    if (const auto number = WholeNumber(text)) return *number;
     return text;
+}
+
+// The value `set` stores for a key of the catalogue, or the reason it refuses.
+std::variant<StoreValue, std::string> Typed(const StoreKeyInfo& key, const std::string& name, const std::string& text) {
+    if (key.text) return StoreValue(text);
+    if (const auto number = WholeNumber(text)) return StoreValue(*number);
+    return fmt::format("\"{}\" holds a whole number from -2147483648 to 2147483647, not \"{}\"", name, text);
+}
+
+// The catalogue's entry for the command's key, or the reason the key is refused.
+std::variant<StoreKeyInfo, std::string> Known(const StoreCatalogue& catalogue, const std::string& key) {
+    if (auto info = catalogue.Find(key)) return *info;
+    return fmt::format("\"{}\" is not a key of the game (did you mean \"{}\"?)", key, catalogue.Nearest(key));
 }
 
 bool HasControlCharacter(const std::string& text) {
@@ -64,28 +84,50 @@ std::string ArgumentProblem(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunStoreCommand(const std::vector<std::string>& args, const std::string& storePath, std::ostream& out,
-                    std::ostream& err) {
+                    std::ostream& err, const StoreCatalogue* catalogue) {
     if (const std::string problem = ArgumentProblem(args); !problem.empty()) {
         err << problem << '\n' << kUsage << '\n';
         return 2;
     }
-    SqliteStore store(storePath.empty() ? ProgressStore::DefaultPath() : storePath);
     const std::string& command = args[0];
+    std::optional<StoreKeyInfo> key;
+    std::optional<StoreValue> value;
+    if (catalogue && args.size() > 1) {
+        auto known = Known(*catalogue, args[1]);
+        if (const std::string* problem = std::get_if<std::string>(&known)) {
+            err << *problem << '\n';
+            return 2;
+        }
+        key = std::get<StoreKeyInfo>(known);
+        if (command == "set") {
+            auto typed = Typed(*key, args[1], args[2]);
+            if (const std::string* problem = std::get_if<std::string>(&typed)) {
+                err << *problem << '\n';
+                return 2;
+            }
+            value = std::get<StoreValue>(typed);
+        }
+    }
+    SqliteStore store(storePath.empty() ? ProgressStore::DefaultPath() : storePath);
     if (command == "dump") {
         for (const auto& [key, value] : store.Entries()) out << key << " = " << Shown(value) << '\n';
         return 0;
     }
     if (command == "get") {
-        const StoreValue* value = store.Find(args[1]);
-        if (!value) {
+        const StoreValue* stored = store.Find(args[1]);
+        if (!stored && key) {
+            out << args[1] << " = " << Shown(key->fallback) << " (never written: the default)\n";
+            return 0;
+        }
+        if (!stored) {
             err << "no value stored under \"" << args[1] << "\" in " << store.path() << '\n';
             return 1;
         }
-        out << args[1] << " = " << Shown(*value) << '\n';
+        out << args[1] << " = " << Shown(*stored) << '\n';
         return 0;
     }
     if (command == "set") {
-        store.Set(args[1], Parsed(args[2]));
+        store.Set(args[1], value ? *value : Parsed(args[2]));
     } else {
         store.DeleteAll();
     }

@@ -42,6 +42,8 @@ struct State {
     Vector2 position;
     Vector2 delta;
     std::string typed;
+    Input::Tap tap;
+    std::vector<InputEvent> polled;  // this frame's events, for the tap
 };
 
 State& S() {
@@ -126,6 +128,7 @@ bool Input::anyKeyDown() { return S().keys.down.any() || S().buttons.down.any();
 const std::string& Input::inputString() { return S().typed; }
 
 void Input::SetSource(std::unique_ptr<InputSource> source) { S().source = std::move(source); }
+void Input::SetTap(Tap tap) { S().tap = std::move(tap); }
 InputSource* Input::source() { return S().source.get(); }
 
 void Input::BeginFrame(double now) {
@@ -134,7 +137,14 @@ void Input::BeginFrame(double now) {
     s.keys.ClearEdges();
     s.typed.clear();
     const Vector2 start = s.position;
-    if (s.source) s.source->Poll(now, s.pending);
+    if (s.source) {
+        const size_t before = s.pending.size();
+        s.source->Poll(now, s.pending);
+        if (s.tap) {
+            s.polled.assign(s.pending.begin() + std::ptrdiff_t(before), s.pending.end());
+            s.tap(now, s.polled);
+        }
+    }
     size_t applied = 0;
     while (applied < s.pending.size() && Apply(s, s.pending[applied])) ++applied;
     s.pending.erase(s.pending.begin(), s.pending.begin() + std::ptrdiff_t(applied));
@@ -144,6 +154,7 @@ void Input::BeginFrame(double now) {
 void Input::Reset() {
     State& s = S();
     s.source.reset();
+    s.tap = nullptr;
     s.pending.clear();
     s.buttons = {};
     s.keys = {};

@@ -11,6 +11,7 @@
 #include "platform/input/InputSource.h"
 #include "platform/math/Vector3.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ public:
     // The source read by BeginFrame (none: nothing ever happens).
     static void SetSource(std::unique_ptr<InputSource> source);
     static InputSource* source();
+    // Called each frame with the events the source gave (before any is applied), e.g. to record them.
+    using Tap = std::function<void(double now, const std::vector<InputEvent>& events)>;
+    static void SetTap(Tap tap);
     // Samples the source: this frame's presses, releases, position and motion.
     static void BeginFrame(double now);
     // Forgets all state and the source (tests).

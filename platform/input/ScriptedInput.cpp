@@ -1,12 +1,13 @@
 #include "platform/input/ScriptedInput.h"
 
 #include "platform/camera/Screen.h"
+#include "platform/core/JsonReader.h"
 #include "platform/scene/DataError.h"
 
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
+#include <cmath>
 #include <set>
 
 namespace platform {
@@ -37,17 +38,15 @@ public:
     ScriptedInput::Step Read() {
         if (!j_.is_object()) Fail("", "expected an object");
         ScriptedInput::Step step;
-        step.t = Number("t");
-        if (step.t < 0) Fail("t", "must not be negative");
+        step.t = Seconds("t");
         step.action = ReadAction();
         std::set<std::string> allowed = {"t", "action"};
         if (IsPointer(step.action)) {
-            step.position = Vector2(float(Number("x")), float(Number("y")));
+            step.position = Vector2(Coordinate("x"), Coordinate("y"));
             allowed.insert({"x", "y"});
         }
         if (step.action == Action::Move && j_.contains("duration")) {
-            step.duration = Number("duration");
-            if (step.duration < 0) Fail("duration", "must not be negative");
+            step.duration = Seconds("duration");
             allowed.insert("duration");
         }
         if (IsKey(step.action)) {
@@ -74,6 +73,19 @@ private:
     double Number(const char* field) const {
         if (!j_.contains(field) || !j_[field].is_number()) Fail(field, "expected a number");
         return j_[field].get<double>();
+    }
+    // A position in reference pixels, kept in a float.
+    float Coordinate(const char* field) const {
+        const float value = float(Number(field));
+        if (!std::isfinite(value)) Fail(field, "is out of range");
+        return value;
+    }
+    double Seconds(const char* field) const {
+        const double seconds = Number(field);
+        if (seconds < 0) Fail(field, "must not be negative");
+        if (!(seconds <= ScriptedInput::kMaxSeconds))
+            Fail(field, fmt::format("must be at most {} seconds", ScriptedInput::kMaxSeconds));
+        return seconds;
     }
     std::string Text(const char* field) const {
         if (!j_.contains(field) || !j_[field].is_string()) Fail(field, "expected a text");
@@ -110,11 +122,9 @@ std::vector<ScriptedInput::Step> ScriptedInput::Parse(const nlohmann::json& doc,
 }
 
 std::unique_ptr<ScriptedInput> ScriptedInput::FromFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "", "cannot open the input script");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw DataError(path, "", "", "the input script is not valid JSON");
-    return std::make_unique<ScriptedInput>(Parse(doc, path));
+    JsonReader::Result read = JsonReader::ReadFile(path);
+    if (!read.ok()) throw DataError(path, "", "", "input script " + read.problem);
+    return std::make_unique<ScriptedInput>(Parse(read.doc, path));
 }
 
 void ScriptedInput::Poll(double now, std::vector<InputEvent>& events) {

@@ -17,6 +17,9 @@ namespace platform {
 
 class ScriptedInput : public InputSource {
 public:
+    // No step starts (or glides) later than this after the script starts: a day.
+    static constexpr double kMaxSeconds = 86400.0;
+
     enum class Action { Down, Move, Up, KeyDown, KeyUp, Text };
     struct Step {
         double t = 0.0;

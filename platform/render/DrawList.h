@@ -42,6 +42,23 @@ struct Lighting {
     Color ambient = Color::gray;
 };
 
+// The sun's shadow map for one camera: `viewProj` takes world points to the
+// map's clip space (an orthographic box along the light around the camera's
+// near view); off when the scene casts no shadows.
+struct ShadowSettings {
+    bool enabled = false;
+    Matrix4x4 viewProj = Matrix4x4::identity;
+    float strength = 0.6f;  // share of the sunlight a full shadow takes away
+};
+
+// Distance fog towards `color` (the sky's horizon, or the camera's background).
+struct FogSettings {
+    bool enabled = false;
+    float start = 30.0f;
+    float end = 110.0f;
+    Color color = Color::white;
+};
+
 enum class ClearMode { Sky, SolidColor, DepthOnly, Nothing };
 
 // How one camera sees the scene.
@@ -55,6 +72,9 @@ struct PassSettings {
     Color skyHorizon{0.8f, 0.9f, 1.0f, 1.0f};
     Color skyGround{0.45f, 0.45f, 0.45f, 1.0f};
     Lighting light;
+    Vector3 cameraPosition;
+    ShadowSettings shadow;
+    FogSettings fog;
 };
 
 struct ScenePass {

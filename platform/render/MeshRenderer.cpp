@@ -24,13 +24,20 @@ float PrimitiveRadius(PrimitiveType type) {
 }  // namespace
 
 void MeshRenderer::Collect(RenderContext& context) const {
-    const Matrix4x4& model = transform().localToWorldMatrix();
+    const Matrix4x4& placement = transform().localToWorldMatrix();
     // The longest axis of the matrix bounds how far the mesh reaches.
     float largest = 0.0f;
     for (int col = 0; col < 3; ++col)
-        largest = std::max(largest, Vector3(model.m[col * 4], model.m[col * 4 + 1], model.m[col * 4 + 2]).sqrMagnitude());
-    if (!context.SphereVisible(model.GetPosition(), PrimitiveRadius(mesh) * std::sqrt(largest))) return;
-    DrawList::AddMesh(context.pass, sharedMesh(), drawMaterial(), model);
+        largest = std::max(largest, Vector3(placement.m[col * 4], placement.m[col * 4 + 1], placement.m[col * 4 + 2]).sqrMagnitude());
+    float reach = model ? model->radius() : PrimitiveRadius(mesh);
+    if (!context.SphereVisible(placement.GetPosition(), reach * std::sqrt(largest))) return;
+    if (!model) {
+        DrawList::AddMesh(context.pass, sharedMesh(), drawMaterial(), placement);
+        return;
+    }
+    for (const ModelPart& part : model->parts)
+        DrawList::AddMesh(context.pass, part.mesh, *part.material, placement * model->nodes[size_t(part.node)].toModel,
+                          tint());
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -93,7 +94,10 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Property<std::shared_ptr<Material>>("sharedMaterial", &Renderer::sharedMaterial,
                                              &Renderer::SetSharedMaterial)
         .Field("sortingOrder", &Renderer::sortingOrder);
-    registry.Type<MeshRenderer>("MeshRenderer").Base<Renderer>().Field("mesh", &MeshRenderer::mesh);
+    registry.Type<MeshRenderer>("MeshRenderer")
+        .Base<Renderer>()
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("model", &MeshRenderer::model);
     registry.Type<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
         .Field("sprite", &SpriteRenderer::sprite)
@@ -105,6 +109,11 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     Assets::RegisterLoader<Material>([](const nlohmann::json& doc, const std::string& path) {
         if (doc.is_null()) throw DataError("data/" + path + ".json", "", "", "no such material");
         return Material::FromJson(doc, path);
+    });
+    // Models are binary files: "models/bag" is data/models/bag.glb.
+    Assets::RegisterLoader<Model>([](const nlohmann::json&, const std::string& path) {
+        if (!Assets::Exists(path, ".glb")) throw DataError("data/" + path + ".glb", "", "", "no such model");
+        return Model::LoadGlb(Assets::FilePath(path, ".glb"), path);
     });
 }
 

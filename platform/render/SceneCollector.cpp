@@ -3,6 +3,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowFrustum.h"
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
@@ -29,6 +30,14 @@ void ApplyRenderSettings(PassSettings& s) {
     s.light.direction = RenderSettings::sunDirection;
     s.light.color = RenderSettings::sunColor;
     s.light.ambient = RenderSettings::ambientLight;
+    s.cameraPosition = s.view.inverse().GetPosition();
+    s.shadow.enabled = RenderSettings::sunShadows;
+    s.shadow.strength = RenderSettings::shadowStrength;
+    if (s.shadow.enabled)
+        s.shadow.viewProj = ShadowFrustum::Fit(s.view, s.projection, s.light.direction, RenderSettings::shadowDistance,
+                                               RenderSettings::shadowMapSize);
+    s.fog = {RenderSettings::fog, RenderSettings::fogStart, RenderSettings::fogEnd,
+             s.clear == ClearMode::Sky ? s.skyHorizon : s.background};
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/scene/Assets.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/scene/DataError.h"
 #include "platform/scene/DataPrefetch.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <unordered_map>
 
@@ -69,9 +69,9 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& path
     if (auto lent = DataPrefetch::Take(FilePath(path, ".json"))) {
         doc = std::move(*lent);
     } else if (Exists(path, ".json")) {
-        std::ifstream in(FilePath(path, ".json"));
-        doc = nlohmann::json::parse(in, nullptr, false);
-        if (doc.is_discarded()) throw DataError(path + ".json", "", "", "malformed JSON");
+        JsonReader::Result read = JsonReader::ReadFile(FilePath(path, ".json"));
+        if (!read.ok()) throw DataError(path + ".json", "", "", read.problem);
+        doc = std::move(read.doc);
     }
     std::shared_ptr<void> asset = loader->second(doc, path);
     if (!asset) throw DataError("asset \"" + path + "\" does not exist");

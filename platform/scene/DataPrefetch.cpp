@@ -1,10 +1,11 @@
 #include "platform/scene/DataPrefetch.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <chrono>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -55,11 +56,9 @@ void DataPrefetch::Run() {
 
 const nlohmann::json* DataPrefetch::Parse(const std::string& file) {
     if (!seen_.insert(file).second) return nullptr;
-    std::ifstream in(file);
-    if (!in) return nullptr;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) return nullptr;
-    return &(documents_[file] = std::move(doc));
+    JsonReader::Result read = JsonReader::ReadFile(file);
+    if (!read.ok()) return nullptr;
+    return &(documents_[file] = std::move(read.doc));
 }
 
 // Nested templates are read (and listed) before the template that names them.
@@ -67,13 +66,23 @@ void DataPrefetch::ReadTemplate(const std::string& path) {
     if (skipTemplates_.count(path) || !Assets::Exists("prefabs/" + path, ".json")) return;
     const std::string file = Assets::FilePath("prefabs/" + path, ".json");
     if (seen_.count(file)) return;
-    if (const nlohmann::json* doc = Parse(file)) Discover(*doc, {});
+    ReadNested(file);
     templates_.push_back(path);
 }
 
 void DataPrefetch::ReadAsset(const std::string& path) {
-    if (!Assets::Exists(path, ".json")) return;
-    if (const nlohmann::json* doc = Parse(Assets::FilePath(path, ".json"))) Discover(*doc, {});
+    if (Assets::Exists(path, ".json")) ReadNested(Assets::FilePath(path, ".json"));
+}
+
+// Files named by files named by ...: past the loader's own bound the worker stops reading
+// (and the loader reports the nesting).
+void DataPrefetch::ReadNested(const std::string& file) {
+    if (nesting_ >= SceneLoader::kMaxTemplateNesting) return;
+    const nlohmann::json* doc = Parse(file);
+    if (!doc) return;
+    ++nesting_;
+    Discover(*doc, {});
+    --nesting_;
 }
 
 void DataPrefetch::Discover(const nlohmann::json& node, std::string_view key) {

@@ -5,7 +5,8 @@
 // `Lend` lives, the scene loader and the asset loaders take these parsed documents
 // instead of reading the disk, so an asynchronous load builds on the main thread
 // without waiting for files. A file the worker could not parse is simply not lent:
-// the loader then reads it itself and reports the problem as it always does.
+// the loader then reads it itself and reports the problem as it always does. The worker
+// walks no deeper than the loader accepts (JsonReader's depth, the template nesting).
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -49,6 +50,7 @@ private:
     void Run();
     void ReadTemplate(const std::string& path);
     void ReadAsset(const std::string& path);
+    void ReadNested(const std::string& file);
     void Discover(const nlohmann::json& node, std::string_view key);
     const nlohmann::json* Parse(const std::string& file);
 
@@ -57,6 +59,7 @@ private:
     std::map<std::string, nlohmann::json> documents_;  // by file path
     std::set<std::string> seen_;                        // files visited by the worker
     std::vector<std::string> templates_;
+    size_t nesting_ = 0;  // files being read inside one another
     std::thread worker_;
     bool joined_ = false;
 };

@@ -42,6 +42,7 @@ Transform& Engine::templateHolder() {
 }
 
 Engine::~Engine() {
+    RunHooks(Phase::Shutdown);
     for (auto& s : scenes_) {
         auto roots = s.roots;
         for (GameObject* r : roots) Destroy(r);

@@ -15,7 +15,8 @@
 
 namespace platform {
 
-enum class Phase { Input, FixedStep, Animate, PostLate, Render, EndFrame, Count };
+// Shutdown hooks run once, when the engine ends, before any of its objects is freed.
+enum class Phase { Input, FixedStep, Animate, PostLate, Render, EndFrame, Shutdown, Count };
 
 class Engine {
 public:

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/DataError.h"
 #include "platform/scene/DataPrefetch.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <fstream>
 #include <map>
 #include <unordered_map>
 
@@ -19,9 +19,20 @@ namespace {
 
 using json = nlohmann::json;
 
-std::map<std::string, Ref<GameObject>>& TemplateCache() {
-    static std::map<std::string, Ref<GameObject>> cache;
+// A built template, and how many templates deep its instances reach (1: none inside).
+struct CachedTemplate {
+    Ref<GameObject> root;
+    size_t nesting = 1;
+};
+
+std::map<std::string, CachedTemplate>& TemplateCache() {
+    static std::map<std::string, CachedTemplate> cache;
     return cache;
+}
+
+std::string NestingProblem(const std::string& path) {
+    return "template \"" + path + "\" is nested more than " + std::to_string(SceneLoader::kMaxTemplateNesting) +
+           " templates deep";
 }
 
 std::vector<std::string>& TemplateStack() {
@@ -48,6 +59,8 @@ public:
     DataError Error(const std::string& message) override { return DataError(file_, path_, field, message); }
     // Every top-level object made so far, finished or not (a failed load destroys them all).
     const std::vector<Ref<GameObject>>& roots() const { return roots_; }
+    // How many templates deep this file's instances reach (0: it has none).
+    size_t templateNesting() const { return templateNesting_; }
 
 private:
     struct Pending {
@@ -80,6 +93,7 @@ private:
     size_t read_ = 0;  // pending entries read so far
     std::vector<Work> work_;  // a stack: the next object to build is at the back
     std::vector<Ref<GameObject>> roots_;
+    size_t templateNesting_ = 0;
 };
 
 const char* const kNodeKeys[] = {"id", "name", "tag", "layer", "active", "transform", "rectTransform",
@@ -278,6 +292,8 @@ GameObject* FileBuilder::BuildInstance(const json& node, Transform* parent, cons
         if (e.file.empty()) Fail(e.message);
         throw;
     }
+    templateNesting_ = std::max(templateNesting_, TemplateCache()[templatePath].nesting);
+    if (templateNesting_ >= SceneLoader::kMaxTemplateNesting) Fail(NestingProblem(templatePath));
     path_ = path;
     ObjectCopier copier;
     GameObject* go = copier.CopyHidden(*original, parent);
@@ -414,11 +430,9 @@ bool SceneLoader::SceneExists(const std::string& sceneName) { return Assets::Exi
 
 json SceneLoader::ReadJsonFile(const std::string& path) {
     if (auto doc = DataPrefetch::Take(path)) return std::move(*doc);
-    std::ifstream in(path);
-    if (!in) throw DataError(path, "", "", "cannot read the file");
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw DataError(path, "", "", "malformed JSON");
-    return doc;
+    JsonReader::Result read = JsonReader::ReadFile(path);
+    if (!read.ok()) throw DataError(path, "", "", read.problem);
+    return std::move(read.doc);
 }
 
 BuiltScene SceneLoader::BuildScene(const std::string& sceneName, int sceneHandle) {
@@ -435,8 +449,8 @@ BuiltScene SceneLoader::BuildSceneJson(const json& doc, const std::string& file,
 
 std::set<std::string> SceneLoader::BuiltTemplates() {
     std::set<std::string> paths;
-    for (const auto& [path, root] : TemplateCache())
-        if (root) paths.insert(path);
+    for (const auto& [path, cached] : TemplateCache())
+        if (cached.root) paths.insert(path);
     return paths;
 }
 
@@ -506,9 +520,9 @@ std::unique_ptr<SteppedBuild> SteppedBuild::FromScene(std::unique_ptr<Parts> par
 
 std::unique_ptr<SteppedBuild> SteppedBuild::Template(const std::string& path) {
     auto& cache = TemplateCache();
-    if (auto it = cache.find(path); it != cache.end() && it->second) {
+    if (auto it = cache.find(path); it != cache.end() && it->second.root) {
         auto parts = std::make_unique<Parts>(std::string());
-        parts->templateRoot = it->second.get();
+        parts->templateRoot = it->second.root.get();
         parts->finished = true;
         return std::unique_ptr<SteppedBuild>(new SteppedBuild(std::move(parts)));
     }
@@ -516,6 +530,7 @@ std::unique_ptr<SteppedBuild> SteppedBuild::Template(const std::string& path) {
     auto& stack = TemplateStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end())
         throw DataError("template \"" + path + "\" includes itself");
+    if (stack.size() >= SceneLoader::kMaxTemplateNesting) throw DataError(NestingProblem(path));
     if (!Assets::Exists("prefabs/" + path, ".json")) throw DataError("template \"" + path + "\" does not exist");
     auto parts = std::make_unique<Parts>(Assets::FilePath("prefabs/" + path, ".json"));
     parts->owned = SceneLoader::ReadJsonFile(parts->file);
@@ -585,7 +600,7 @@ void SteppedBuild::BuildRoot(const json& node) {
 void SteppedBuild::Finish() {
     Parts& p = *parts_;
     p.finished = true;
-    if (!p.templatePath.empty()) TemplateCache()[p.templatePath] = p.templateRoot;
+    if (!p.templatePath.empty()) TemplateCache()[p.templatePath] = {p.templateRoot, p.builder.templateNesting() + 1};
 }
 
 void SteppedBuild::Discard() {

@@ -57,6 +57,9 @@ private:
 
 class SceneLoader {
 public:
+    // How many templates deep an instance may sit (a template naming a template naming ...).
+    static constexpr size_t kMaxTemplateNesting = 32;
+
     // Builds data/scenes/NAME.json into the scene with the given handle.
     static BuiltScene BuildScene(const std::string& sceneName, int sceneHandle);
     static BuiltScene BuildSceneJson(const nlohmann::json& doc, const std::string& file, int sceneHandle);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -35,6 +36,7 @@ struct ManagerState {
     std::vector<std::string> scenes;
     std::string first;
     std::vector<PendingLoad> pending;
+    std::optional<DataError> failure;  // the latest requested load that failed, until taken
     Event<Scene> loaded;
 };
 
@@ -89,6 +91,7 @@ void CreateSceneFor(PendingLoad& load) {
 
 void Fail(PendingLoad& load, const DataError& e) {
     Log::Error(std::string("scene load failed: ") + e.what());
+    State().failure = e;
     if (load.handle) Engine::Current().UnloadScene(load.handle);
     if (load.operation) load.operation->failed = true;
 }
@@ -269,8 +272,16 @@ Event<Scene>& SceneManager::sceneLoaded() { return State().loaded; }
 void SceneManager::Install(Engine& engine) {
     Reset();
     engine.AddPhaseHook(Phase::EndFrame, 0, CarryOutPending);
+    engine.AddPhaseHook(Phase::Shutdown, 0, Reset);  // an unfinished build goes with its engine's objects
 }
 
-void SceneManager::Reset() { State().pending.clear(); }
+size_t SceneManager::pendingLoads() { return State().pending.size(); }
+
+std::optional<DataError> SceneManager::TakeFailedLoad() { return std::exchange(State().failure, std::nullopt); }
+
+void SceneManager::Reset() {
+    State().pending.clear();
+    State().failure.reset();
+}
 
 }  // namespace platform

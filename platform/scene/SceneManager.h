@@ -3,10 +3,12 @@
 // (carried out at the end of the frame) and asynchronous (built hidden, then
 // activated when allowed). Objects marked DontDestroyOnLoad survive every load.
 #include "platform/scene/AsyncOperation.h"
+#include "platform/scene/DataError.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Scene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,17 @@ public:
     // Loads at once (start-up, tests); throws DataError on bad data.
     static void LoadSceneNow(const std::string& name);
 
+    // The bad data that stopped the latest requested load (the file, object and field), once;
+    // nullopt when none failed since the last call.
+    static std::optional<DataError> TakeFailedLoad();
+
     static Scene GetActiveScene();
     static Event<Scene>& sceneLoaded();
 
-    // Adds the end-of-frame hook that carries out pending loads.
+    // Adds the end-of-frame hook that carries out pending loads; the engine's end forgets them.
     static void Install(Engine& engine);
     static void Reset();  // forgets pending loads (a new engine)
+    static size_t pendingLoads();  // requested and not carried out or failed yet
 };
 
 }  // namespace platform

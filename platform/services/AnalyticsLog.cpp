@@ -6,7 +6,7 @@ namespace platform {
 
 void AnalyticsLog::Add(nlohmann::json fields) {
     fields["service"] = service_;
-    records_.push_back(fields);
+    if (Log::capturing()) recent_.Push(fields);
     Log::Record("analytics", std::move(fields));
 }
 

@@ -19,7 +19,7 @@ class Attribution {
 public:
     virtual ~Attribution() = default;
     virtual void TrackAdRevenue(const AttributionRevenue& revenue) = 0;
-    virtual const std::vector<nlohmann::json>& records() const = 0;
+    virtual std::vector<nlohmann::json> records() const = 0;
 };
 
 }  // namespace platform

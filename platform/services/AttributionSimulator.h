@@ -8,7 +8,7 @@ namespace platform {
 class AttributionSimulator : public Attribution {
 public:
     void TrackAdRevenue(const AttributionRevenue& revenue) override;
-    const std::vector<nlohmann::json>& records() const override { return log_.records(); }
+    std::vector<nlohmann::json> records() const override { return log_.records(); }
 
 private:
     AnalyticsLog log_{"attribution"};

@@ -30,7 +30,7 @@ public:
     virtual void ReportEvent(const std::string& name, const std::string& json) = 0;
     virtual void ReportEvent(const std::string& name, const EventAttributes& attributes) = 0;
     virtual void ReportAdRevenue(const AdRevenue& revenue) = 0;
-    virtual const std::vector<nlohmann::json>& records() const = 0;
+    virtual std::vector<nlohmann::json> records() const = 0;
 };
 
 const char* ToString(RevenueAdType type);

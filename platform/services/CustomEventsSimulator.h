@@ -11,7 +11,7 @@ public:
     void ReportEvent(const std::string& name, const std::string& json) override;
     void ReportEvent(const std::string& name, const EventAttributes& attributes) override;
     void ReportAdRevenue(const AdRevenue& revenue) override;
-    const std::vector<nlohmann::json>& records() const override { return log_.records(); }
+    std::vector<nlohmann::json> records() const override { return log_.records(); }
 
 private:
     AnalyticsLog log_{"custom-events"};

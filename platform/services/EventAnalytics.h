@@ -39,8 +39,9 @@ public:
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void LogEvent(const std::string& name) = 0;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
-    // Every call received, in order (the shapes are listed in this folder's README).
-    virtual const std::vector<nlohmann::json>& records() const = 0;
+    // The latest calls received, in order, while the run log keeps records (the shapes are
+    // listed in this folder's README).
+    virtual std::vector<nlohmann::json> records() const = 0;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void LogEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
-    const std::vector<nlohmann::json>& records() const override { return log_.records(); }
+    std::vector<nlohmann::json> records() const override { return log_.records(); }
 
 private:
     void Event(const std::string& name, nlohmann::json fields);

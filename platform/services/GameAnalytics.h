@@ -25,7 +25,7 @@ public:
     // The remote value of key, or fallback when the service has none. Throws
     // std::runtime_error when the values cannot be read.
     virtual std::string GetRemoteValue(const std::string& key, const std::string& fallback) const = 0;
-    virtual const std::vector<nlohmann::json>& records() const = 0;
+    virtual std::vector<nlohmann::json> records() const = 0;
 };
 
 const char* ToString(ProgressionStatus status);

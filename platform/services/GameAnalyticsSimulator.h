@@ -16,7 +16,7 @@ public:
     void DesignEvent(const std::string& eventId) override;
     void AdEvent(AdAction action, AdType type, const std::string& network, const std::string& placement) override;
     std::string GetRemoteValue(const std::string& key, const std::string& fallback) const override;
-    const std::vector<nlohmann::json>& records() const override { return log_.records(); }
+    std::vector<nlohmann::json> records() const override { return log_.records(); }
 
 private:
     void Progression(ProgressionStatus status, nlohmann::json names);

@@ -1,5 +1,6 @@
 #include "platform/services/RemoteConfigSimulator.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
@@ -7,7 +8,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -105,8 +105,7 @@ void RemoteConfigSimulator::FetchFailed(const Task<>& task, FetchFailureReason r
 std::optional<nlohmann::json> RemoteConfigSimulator::ReadServerValues() const {
     std::string path = Settings::GetString("remoteConfig.file", "");
     if (path.empty()) return nlohmann::json::object();
-    std::ifstream in(path);
-    nlohmann::json values = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const nlohmann::json values = JsonReader::ReadFile(path).doc;
     if (!values.is_object()) {
         Log::Error(fmt::format("{}: remote configuration file cannot be read or is not a JSON object", path));
         return std::nullopt;

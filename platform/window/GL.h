@@ -69,7 +69,16 @@
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                             \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                       \
-    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                     \
+    X(PFNGLTEXPARAMETERFVPROC, TexParameterfv)                     \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                   \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)             \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                   \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)         \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)     \
+    X(PFNGLDRAWBUFFERPROC, DrawBuffer)                             \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                             \
+    X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)
 
 namespace platform::gl {
 

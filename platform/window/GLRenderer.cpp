@@ -1,11 +1,14 @@
 #include "platform/window/GLRenderer.h"
 
+#include "platform/core/Settings.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 #include "platform/window/GL.h"
 #include "platform/window/Shaders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -45,6 +48,8 @@ void SetAlphaBlending(bool on) {
     }
 }
 
+constexpr int kShadowUnit = 1;
+
 }  // namespace
 
 GLRenderer::GLRenderer(std::string fontPath)
@@ -54,8 +59,10 @@ GLRenderer::GLRenderer(std::string fontPath)
       textures_(std::move(fontPath)) {
     gl::GenBuffers(1, &instanceBuffer_);
     gl::GenVertexArrays(1, &emptyVao_);
+    shadows_ = Settings::Get<bool>("render.shadows", true);
     lit_.Use();
     lit_.Set("uTexture", 0);
+    lit_.Set("uShadowMap", kShadowUnit);
     sprite_.Use();
     sprite_.Set("uTexture", 0);
 }
@@ -92,6 +99,8 @@ void GLRenderer::Render(const DrawList& list, const PixelRect& framebuffer, cons
 
 void GLRenderer::DrawPass(const ScenePass& pass, const PixelRect& area) {
     const PassSettings& s = pass.settings;
+    if (!pass.opaque.empty()) UploadInstances(pass.opaque);
+    DrawShadowMap(pass);
     SetViewport(Inside(area, s.viewport));
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_STENCIL_TEST);
@@ -129,9 +138,28 @@ void GLRenderer::DrawSky(const PassSettings& settings, const Matrix4x4& viewProj
     ++drawCalls_;
 }
 
+void GLRenderer::DrawShadowMap(const ScenePass& pass) {
+    shadowDrawn_ = shadows_ && pass.settings.shadow.enabled && !pass.opaque.empty();
+    if (!shadowDrawn_) return;
+    shadow_.Render(pass, RenderSettings::shadowMapSize, instanceBuffer_,
+                   [this](const Mesh& mesh) -> const GpuMesh& { return MeshFor(mesh); });
+    drawCalls_ += int(pass.batches.size());
+}
+
 void GLRenderer::UseLit(const PassSettings& settings, const Matrix4x4& viewProj) {
     lit_.Use();
     lit_.SetMatrix("uViewProj", viewProj.m);
+    lit_.Set("uShadows", shadowDrawn_ ? 1 : 0);
+    if (shadowDrawn_) {
+        lit_.SetMatrix("uShadowViewProj", settings.shadow.viewProj.m);
+        lit_.Set("uShadowStrength", settings.shadow.strength);
+        lit_.Set("uShadowTexel", 1.0f / float(shadow_.size()));
+        shadow_.Bind(kShadowUnit);
+    }
+    const FogSettings& fog = settings.fog;
+    lit_.Set("uFog", fog.start, 1.0f / std::max(fog.end - fog.start, 1e-3f), fog.enabled ? 1.0f : 0.0f, 0.0f);
+    lit_.Set("uFogColor", fog.color.r, fog.color.g, fog.color.b);
+    lit_.Set("uCameraPosition", settings.cameraPosition.x, settings.cameraPosition.y, settings.cameraPosition.z);
     Vector3 light = settings.light.direction.normalized();
     lit_.Set("uLightDirection", light.x, light.y, light.z);
     const Color& sun = settings.light.color;
@@ -173,7 +201,6 @@ void GLRenderer::DrawOpaque(const ScenePass& pass, const Matrix4x4& viewProj) {
     gl::FrontFace(GL_CW);  // clockwise fronts in the left-handed world stay clockwise on screen
     SetAlphaBlending(false);
     UseLit(pass.settings, viewProj);
-    UploadInstances(pass.opaque);
     for (const MeshBatch& batch : pass.batches) {
         BindMaterial(*batch.material);
         MeshFor(*batch.mesh).DrawInstanced(instanceBuffer_, batch.first, batch.count);
@@ -251,7 +278,7 @@ void GLRenderer::ApplyStencil(const StencilState& stencil) {
 }
 
 const GpuMesh& GLRenderer::MeshFor(const Mesh& mesh) {
-    auto& slot = meshes_[&mesh];
+    auto& slot = meshes_[mesh.id()];
     if (!slot) slot = std::make_unique<GpuMesh>(mesh);
     return *slot;
 }

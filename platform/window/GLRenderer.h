@@ -3,11 +3,14 @@
 // the opaque mesh batches (one instanced call per material and mesh), the
 // transparent meshes back to front and the world-space sprites, particles,
 // lines, trails and texts; then the UI in screen pixels with stencil masks.
+// Lit meshes get the sun's soft shadows (when the pass asks for them and the
+// device setting "render.shadows" allows them) and distance fog.
 // Needs a current GL context whose functions gl::Load() resolved.
 #include "platform/render/DrawList.h"
 #include "platform/window/GeometryStream.h"
 #include "platform/window/GpuMesh.h"
 #include "platform/window/ShaderProgram.h"
+#include "platform/window/ShadowMap.h"
 #include "platform/window/TextureCache.h"
 
 #include <memory>
@@ -37,10 +40,14 @@ public:
     void Render(const DrawList& list, const PixelRect& framebuffer, const PixelRect& area, const Color& border);
 
     int drawCalls() const { return drawCalls_; }
+    // Shadows on weak devices cost more than they give; off draws no shadow map.
+    bool shadows() const { return shadows_; }
+    void SetShadows(bool on) { shadows_ = on; }
 
 private:
     void DrawPass(const ScenePass& pass, const PixelRect& area);
     void DrawSky(const PassSettings& settings, const Matrix4x4& viewProj);
+    void DrawShadowMap(const ScenePass& pass);
     void DrawOpaque(const ScenePass& pass, const Matrix4x4& viewProj);
     void DrawTransparent(const ScenePass& pass, const Matrix4x4& viewProj);
     void UseLit(const PassSettings& settings, const Matrix4x4& viewProj);
@@ -55,13 +62,16 @@ private:
     ShaderProgram lit_;
     ShaderProgram sprite_;
     ShaderProgram sky_;
+    ShadowMap shadow_;
     GeometryStream stream_;
     TextureCache textures_;
-    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::unordered_map<std::uint64_t, std::unique_ptr<GpuMesh>> meshes_;  // by Mesh::id()
     GLuint instanceBuffer_ = 0;
     GLuint emptyVao_ = 0;
     std::vector<MeshInstance> instances_;
     int drawCalls_ = 0;
+    bool shadows_ = true;
+    bool shadowDrawn_ = false;  // this pass has a fresh shadow map
 };
 
 }  // namespace platform

@@ -9,29 +9,35 @@ namespace platform {
 namespace {
 constexpr GLuint kModelAttribute = 3;  // 3, 4, 5, 6: the matrix columns
 constexpr GLuint kColorAttribute = 7;
+constexpr GLuint kVertexColorAttribute = 8;
+constexpr int kFloatsPerVertex = 12;  // position, normal, uv, colour
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh) : indexCount_(GLsizei(mesh.triangles.size())) {
     std::vector<float> interleaved;
-    interleaved.reserve(mesh.vertices.size() * 8);
+    interleaved.reserve(mesh.vertices.size() * kFloatsPerVertex);
+    const bool colored = mesh.colors.size() == mesh.vertices.size();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vector3& p = mesh.vertices[i];
         const Vector3& n = mesh.normals[i];
         const Vector2& uv = mesh.uv[i];
-        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        Color c = colored ? Color(mesh.colors[i]) : Color::white;
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
     gl::GenVertexArrays(1, &vao_);
     gl::BindVertexArray(vao_);
     gl::GenBuffers(1, &vertices_);
     gl::BindBuffer(GL_ARRAY_BUFFER, vertices_);
     gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
     gl::EnableVertexAttribArray(0);
     gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     gl::EnableVertexAttribArray(1);
     gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     gl::EnableVertexAttribArray(2);
     gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl::EnableVertexAttribArray(kVertexColorAttribute);
+    gl::VertexAttribPointer(kVertexColorAttribute, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     gl::GenBuffers(1, &indices_);
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.triangles.size() * sizeof(std::uint32_t)),

@@ -1,5 +1,6 @@
 #pragma once
-// A mesh uploaded once: interleaved position/normal/uv and the indices in a
+// A mesh uploaded once: interleaved position/normal/uv/colour (white where
+// the mesh has no vertex colours) and the indices in a
 // vertex array. Instanced draws read the model matrix and colour of each
 // instance from a buffer the renderer fills per frame (attributes 3..7).
 #include <GL/glcorearb.h>

@@ -2,54 +2,94 @@
 
 namespace platform::shaders {
 
-// Lit colour/texture: directional light plus ambient. The normal transform
-// M * S^-2 equals the inverse transpose for rotation-times-scale matrices,
-// which is what transform hierarchies produce.
+// Lit colour/texture: directional light plus ambient, the sun's shadow map
+// and distance fog. The normal transform M * S^-2 equals the inverse
+// transpose for rotation-times-scale matrices, which is what transform
+// hierarchies produce.
 const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aVertexColor;
 uniform mat4 uViewProj;
+uniform mat4 uShadowViewProj;
 uniform vec2 uTexOffset;
 uniform vec2 uTexScale;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
+out vec3 vShadow;
 void main() {
     mat3 m = mat3(aModel);
     vec3 invScale2 = 1.0 / max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
     vNormal = m * (aNormal * invScale2);
     vUv = aUv * uTexScale + uTexOffset;
-    vColor = aColor;
-    gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0));
+    vColor = aColor * aVertexColor;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vShadow = (uShadowViewProj * world).xyz * 0.5 + 0.5;
+    gl_Position = uViewProj * world;
 }
 )";
 
+// Shadows: four taps of the comparison sampler, each already filtered over
+// 2 x 2 texels, give a soft edge about two texels wide (percentage-closer
+// filtering); faces turned from the sun are in their own shade already.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vWorld;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uUnlit;
 uniform int uTextured;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform vec3 uCameraPosition;
+uniform vec4 uFog;  // start, 1 / (end - start), on (1) or off (0)
+uniform vec3 uFogColor;
 out vec4 fragColor;
+float Sunlit() {
+    float t = uShadowTexel;
+    return (texture(uShadowMap, vShadow + vec3(-t, -t * 0.5, 0.0)) + texture(uShadowMap, vShadow + vec3(t, t * 0.5, 0.0))) * 0.5;
+}
 void main() {
     // Untextured materials skip the sampling (costly on software renderers).
     vec4 base = uColor * vColor;
     if (uTextured != 0) base *= texture(uTexture, vUv);
-    vec3 light = vec3(1.0);
+    vec3 color = base.rgb;
     if (uUnlit == 0) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-        light = uAmbient + uLightColor * diffuse;
+        if (uShadows != 0 && diffuse > 0.0 && vShadow.z < 1.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Sunlit());
+        color *= uAmbient + uLightColor * diffuse;
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    if (uFog.z > 0.0) color = mix(color, uFogColor, clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0));
+    fragColor = vec4(color, base.a);
 }
+)";
+
+// Depth only, from the sun: the shadow map's casters.
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Unlit coloured and textured geometry built on the CPU each frame: sprites,

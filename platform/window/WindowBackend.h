@@ -38,6 +38,7 @@ public:
     Window& window() { return window_; }
     const DrawList& lastFrame() const { return list_; }
     int drawCalls() const { return renderer_.drawCalls(); }
+    GLRenderer& renderer() { return renderer_; }
     FrameOverlay& overlay() { return overlay_; }
 
 private:

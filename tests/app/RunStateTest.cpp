@@ -95,7 +95,7 @@ const std::vector<Leftover>& Leftovers() {
          [] { return IKControll::OnGameStart.empty(); }},
         {"screen", [] { Screen::width = 640; }, [] { return Screen::width == Screen::kReferenceWidth; }},
         {"ambient light", [] { RenderSettings::ambientLight = Color::black; },
-         [] { return RenderSettings::ambientLight == Color(0.4f, 0.42f, 0.46f, 1.0f); }},
+         [] { return RenderSettings::ambientLight == Color(0.56f, 0.58f, 0.64f, 1.0f); }},
         {"listener volume", [] { AudioListener::volume = 0.0f; }, [] { return AudioListener::volume == 1.0f; }},
         {"trigger queries", [] { Physics::queriesHitTriggers = true; }, [] { return !Physics::queriesHitTriggers; }},
         {"posted work", [] { MainThread::Post([] {}); }, [] { return MainThread::Pending() == 0; }},

@@ -78,6 +78,7 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
           {"Bar/5", "name", "segment name \"5\" is not a segment number 0 to 4"},
           {"Bar/-1", "name", "segment name \"-1\" is not a segment number 0 to 4"},
           {"Bare/Needle", "", "no multiplier segments (2D colliders) beside the needle"}}},
+        {"follow_rig.json", {{"Low", "height", "-2 is below what the rig follows"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();
     ASSERT_TRUE(rig);

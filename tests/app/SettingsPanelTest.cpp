@@ -52,8 +52,8 @@ TEST_F(SettingsPanelTest, TheTogglesShowTheStoredSwitchesWithoutWritingTheStore)
     EXPECT_TRUE(settings_->m_vibrationToggle->isOn() && settings_->m_soundToggle->isOn() &&
                 settings_->m_MusicToggle->isOn());
     EXPECT_TRUE(settings_->IsVibrationOn() && settings_->IsSoundOn() && settings_->IsMusicOn());
-    for (auto key : {keys::VibrationState, keys::SoundState, keys::MusicState})
-        EXPECT_FALSE(key.IsSet()) << key.name();
+    for (const StoreKey<int>* key : {&keys::VibrationState, &keys::SoundState, &keys::MusicState})
+        EXPECT_FALSE(key->IsSet()) << key->name();
 
     FreshWorld();
     keys::SoundState.Set(0);

@@ -5,6 +5,8 @@
 #include "shell/StoreKeys.h"
 #include "platform/render/RenderSettings.h"
 
+#include <limits>
+
 namespace game::test {
 namespace {
 
@@ -111,6 +113,30 @@ TEST_F(LevelLoadingTest, ASceneWithoutAnOpenWorldPlaysTheNormalLevelInstead) {
     IKControll& controller = rig.Build();
     EXPECT_EQ(rig.LevelName(), "Level0");
     EXPECT_FALSE(controller.showWorld);
+}
+
+// Stored values outside what the scene offers would stop every launch: the load falls
+// back to the first entry and puts the store right.
+TEST_F(LevelLoadingTest, AStoredCharacterOrMissionOutsideTheListFallsBackAndIsRepaired) {
+    SetStore(keys::Player, 99);
+    SetStore(keys::LoadMisson, 1);
+    SetStore(keys::SpeicalLevelIndex, 40);
+    ControllerRig fresh;
+    IKControll& controller = fresh.Build();
+    EXPECT_EQ(fresh.LevelName(), "Mission0");
+    EXPECT_TRUE(controller.player);
+    EXPECT_EQ(Store(keys::Player), 0);
+    EXPECT_EQ(Store(keys::SpeicalLevelIndex), 0);
+}
+
+TEST_F(LevelLoadingTest, TheLastLevelNumberDoesNotWrapIntoNegatives) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    SetStore(keys::Level, kLast);
+    IKControll& controller = rig.Build();
+    controller.GiveReward();
+    EXPECT_EQ(Store(keys::Level), kLast);
+    controller.SkipLevel();
+    EXPECT_EQ(Store(keys::Level), kLast);
 }
 
 }  // namespace

@@ -35,10 +35,13 @@ TEST_F(LevelRewardsTest, TheCounterUncoversEachCharacterInTwoWinsAndSkipsThoseAl
         int character;
     };
     const Step steps[] = {{0, "50%", false, -1}, {1, "100%", true, 1}, {4, "50%", false, -1}, {5, "100%", true, 3}};
+    // A win left unclaimed (the run stopped on the win panel) counts nothing: the level
+    // won again reveals the same half.
+    Win(controller);
+    EXPECT_FALSE(keys::CharacterUnlockIndex.IsSet());
     for (const Step& step : steps) {
         controller.SpecialRewardPanal->SetActive(false);
         Win(controller);
-        EXPECT_EQ(Store(keys::CharacterUnlockIndex), step.counter);
         EXPECT_EQ(controller.SpecialRewardPanal->activeSelf(), step.offer) << step.counter;
         if (step.offer) {
             EXPECT_EQ(controller.specialRewardIndex, step.character);
@@ -48,10 +51,13 @@ TEST_F(LevelRewardsTest, TheCounterUncoversEachCharacterInTwoWinsAndSkipsThoseAl
             EXPECT_EQ(controller.RewardPrecentageText->text, step.label);
             EXPECT_EQ(controller.RewardImageFill->fillAmount(), 0.5f);
         }
+        controller.GiveReward();  // the claim writes the counter, in its store batch
+        EXPECT_EQ(Store(keys::CharacterUnlockIndex), step.counter);
     }
     Win(controller);  // past the table: no more characters, the holder hides
-    EXPECT_EQ(Store(keys::CharacterUnlockIndex), 6);
     EXPECT_FALSE(controller.RewardPrecentageText->transform().parent()->gameObject().activeSelf());
+    controller.GiveReward();
+    EXPECT_EQ(Store(keys::CharacterUnlockIndex), 6);
 }
 
 TEST_F(LevelRewardsTest, TheGiftBarFillsInThreeStepsAndStartsAgain) {

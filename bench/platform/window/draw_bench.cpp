@@ -1,14 +1,18 @@
 // Drawing speed at 540 x 960 under whatever OpenGL the display offers (Mesa's
 // software renderer in CI, a virtual display or the offscreen driver). The
-// scene stands in for a busy level until the data scenes carry renderers: three
-// characters built from primitives (13 parts each), 150 level props in six
-// materials, a scrolling water plane, two particle fountains, a trail and a
-// HUD with handles, a fill bar, counters and a cut-out overlay. Target: >= 60
-// frames per second with draw calls batched by material (both reported).
-// Skips when no window can be opened.
+// scene stands in for a busy level: three characters built from primitives
+// (13 parts each), 150 level props in six materials, a street of the game's
+// models on both sides (houses, lamps, trees, cones from data/models), a
+// scrolling water plane, two particle fountains, a trail and a HUD with
+// handles, a fill bar, counters and a cut-out overlay. Drawn with the sun's
+// shadows (argument 1) and without (0). Target: >= 60 frames per second with
+// draw calls batched by material (both reported). Skips when no window can be
+// opened.
 #include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Model.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SceneCollector.h"
@@ -120,6 +124,23 @@ void BuildHud(BusyLevel& level) {
     shade->material.stencilComp = CompareFunction::NotEqual;
 }
 
+// Houses, lamps, trees and cones along both sides of the props, as the levels' streets and parks have them.
+void BuildStreet() {
+    const char* names[] = {"building_a", "lamp", "tree", "cone", "shop", "pine"};
+    std::shared_ptr<Model> models[6];
+    for (int i = 0; i < 6; ++i)
+        models[i] = Model::LoadGlb(std::string(LIMBRUSH_DATA_DIR) + "/models/" + names[i] + ".glb", names[i]);
+    for (int i = 0; i < 36; ++i) {
+        float side = i % 2 ? 1.0f : -1.0f;
+        int kind = (i / 2) % 6;
+        auto* r = GameObject::Create("scenery")->AddComponent<MeshRenderer>();
+        r->model = models[kind];
+        float out = kind == 0 || kind == 4 ? 16.0f : 12.0f;
+        r->transform().SetPosition({side * out, 0, float(i / 2) * 3.0f});
+        r->transform().SetEulerAngles({0, side > 0 ? 0.0f : 180.0f, 0});
+    }
+}
+
 void BuildLevel(BusyLevel& level) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
@@ -157,6 +178,7 @@ void BuildLevel(BusyLevel& level) {
         fx->gravityModifier = 0.5f;
         fx->startColor = Color(0.6f, 0.9f, 1.0f, 0.8f);
     }
+    BuildStreet();
     BuildHud(level);
 }
 
@@ -181,6 +203,7 @@ void BM_DrawBusyLevel(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
+    backend->renderer().SetShadows(state.range(0) != 0);
     BusyLevel level;
     BuildLevel(level);
     int frame = 0;
@@ -200,7 +223,7 @@ void BM_DrawBusyLevel(benchmark::State& state) {
     for (const ScenePass& p : backend->lastFrame().passes()) renderers += int(p.opaque.size() + p.transparent.size());
     state.counters["mesh_instances"] = double(renderers);
 }
-BENCHMARK(BM_DrawBusyLevel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DrawBusyLevel)->ArgName("shadows")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The CPU side alone: walking the scene into a draw list, as every window frame does.
 void BM_CollectBusyLevel(benchmark::State& state) {

@@ -56,6 +56,10 @@ TEST(AnimationJson, ControllerErrorsNameTheFileThePlaceAndTheField) {
         {"transition that can never fire differently", [&](json& d) { state(d, 3)["transitions"][0].erase("exitTime"); },
          "layer \"Base\" / state \"Action1\"", "transitions[0]", "conditions or an exit time"},
         {"entry state missing", [](json& d) { d["layers"][0]["entry"] = "Sleep"; }, base, "entry", "Sleep"},
+        {"int default past any sane value", [](json& d) { d["parameters"][0]["default"] = -9223372036854775807LL; },
+         "", "parameters[0].default", "must lie between"},
+        {"float default past any sane value", [](json& d) { d["parameters"][1]["default"] = 1e308; },
+         "", "parameters[1].default", "must lie between"},
     };
     auto read = [](const json& doc) { AnimationJson::ReadController(doc, "controllers/character", testing::TestClips()); };
     for (const BadData& c : cases) ExpectError(c, read, testing::CharacterControllerJson());
@@ -70,6 +74,8 @@ TEST(AnimationJson, ClipErrorsNameTheField) {
         {"short value", [](json& d) { d["curves"][0]["keys"][0]["value"] = {1, 2}; }, "", "curves[0].keys[0].value", "[x, y, z]"},
         {"event without function", [](json& d) { d["events"][1].erase("function"); }, "", "events[1].function", "missing"},
         {"event argument of a list", [](json& d) { d["events"][1]["arg"] = {1, 2}; }, "", "events[1].arg", "expected"},
+        {"key value past any sane value", [](json& d) { d["curves"][0]["keys"][0]["value"][1] = 1e308; }, "",
+         "curves[0].keys[0].value", "must lie between"},
     };
     auto read = [](const json& doc) { AnimationJson::ReadClip(doc, "controllers/character"); };
     for (const BadData& c : cases) ExpectError(c, read, testing::ActionClipJson());

@@ -76,6 +76,17 @@ TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheMainClipAndStopCutsThemAll) {
     EXPECT_FALSE(effects.isPlaying());
 }
 
+TEST_F(AudioTest, TheNullBackendKeepsOnlyTheLatestStartedClips) {
+    AudioSource& effects = NewSource("Sounds");
+    const auto coin = Clip("coin", 0.01f);
+    for (size_t i = 0; i < platform::NullAudioBackend::kRecentStarts; ++i) effects.PlayOneShot(coin);
+    effects.PlayOneShot(Clip("win", 0.01f));
+    const std::vector<std::string> started = heard().started();
+    ASSERT_EQ(started.size(), platform::NullAudioBackend::kRecentStarts);
+    EXPECT_EQ(started.back(), "win");
+    EXPECT_EQ(started.front(), "coin");
+}
+
 TEST_F(AudioTest, VolumeMuteAndTheListenerReachSoundingVoicesNextFrame) {
     AudioSource& music = NewSource("Music");
     music.clip = Clip("music", 10.0f);

@@ -70,3 +70,33 @@ TEST_F(AudioTest, ADeviceHearsOneShotsAndLoopsAndStopsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no card, no sound server and no driver chosen there is no device, and the sound
+// library is not even asked (it would print its failures on the terminal).
+TEST(MixerBackend, WithNothingToPlayOnItSaysNoDeviceQuietly) {
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) GTEST_SKIP() << "this machine has a sound card";
+    const std::string empty = (std::filesystem::temp_directory_path() / "limbrush-no-sound").string();
+    std::filesystem::create_directories(empty);
+    struct Env {
+        const char* name;
+        std::optional<std::string> saved;
+    } env[] = {{"SDL_AUDIODRIVER", {}}, {"PULSE_SERVER", {}}, {"XDG_RUNTIME_DIR", {}}};
+    for (Env& e : env)
+        if (const char* v = std::getenv(e.name)) e.saved = v;
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("PULSE_SERVER");
+    setenv("XDG_RUNTIME_DIR", empty.c_str(), 1);
+    testing::internal::CaptureStderr();
+    const bool reachable = MixerAudioBackend::SoundReachable();
+    auto device = MixerAudioBackend::Open();
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (Env& e : env) e.saved ? setenv(e.name, e.saved->c_str(), 1) : unsetenv(e.name);
+    EXPECT_FALSE(reachable);
+    EXPECT_EQ(device, nullptr);
+    EXPECT_EQ(said, "");
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 // The date-time text form kept in the progress store, its parse, and date arithmetic.
+#include "platform/core/Time.h"
 #include "platform/device/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,39 @@ TEST(DateTimeTest, TheClockOverrideFreezesBothClocks) {
     EXPECT_EQ(DateTime::UtcNow(), frozen);
     DateTime::SetClockOverride(std::nullopt);
     EXPECT_GE(DateTime::UtcNow(), before);
+}
+
+TEST(DateTimeTest, TheGameClockFollowsTheRunsTimeAndAFrozenClockWins) {
+    const DateTime start(2026, 12, 25, 10, 0, 0);
+    DateTime::SetGameClock(start);
+    Time::unscaledTime = 0.0;
+    EXPECT_EQ(DateTime::Now(), start);
+    Time::unscaledTime = 90.5;
+    EXPECT_EQ(DateTime::UtcNow(), start.AddSeconds(90.5));
+    EXPECT_EQ(DateTime::Now(), start.AddSeconds(90.5));
+    const DateTime frozen(2026, 3, 7, 9, 0, 0);
+    DateTime::SetClockOverride(frozen);
+    EXPECT_EQ(DateTime::Now(), frozen);
+    DateTime::SetClockOverride(std::nullopt);
+    DateTime::SetGameClock(std::nullopt);
+    const DateTime wall = DateTime::UtcNow();
+    Time::unscaledTime += 3600.0;  // the wall clock again: the run's time no longer moves it
+    EXPECT_LT((DateTime::UtcNow() - wall).TotalSeconds(), 60.0);
+    Time::Reset();
+}
+
+TEST(DateTimeTest, ParseIsoReadsTheCommandLineForm) {
+    const std::vector<std::pair<std::string, std::optional<DateTime>>> cases = {
+        {"2026-12-25T10:00:00", DateTime(2026, 12, 25, 10, 0, 0)},
+        {"2024-02-29T23:59:59", DateTime(2024, 2, 29, 23, 59, 59)},
+        {"2025-02-29T10:00:00", std::nullopt},
+        {"2026-12-25T24:00:00", std::nullopt},
+        {"2026-12-25 10:00:00", std::nullopt},
+        {"2026-12-25T10:00", std::nullopt},
+        {"2026-12-25T10:00:00Z", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, date] : cases) EXPECT_EQ(DateTime::ParseIso(text), date) << '"' << text << '"';
 }
 
 }  // namespace

@@ -87,3 +87,41 @@ TEST_F(StoreCommandTest, AWriteThatCannotReachTheFileIsReportedAsAFailure) {
 }
 
 }  // namespace
+
+// With the program's catalogue the command only takes the program's keys, with values of their type.
+TEST_F(StoreCommandTest, WithACatalogueKeysAndValuesMustBeTheProgramsOwn) {
+    const StoreCatalogue catalogue(
+        [](std::string_view key) -> std::optional<StoreKeyInfo> {
+            if (key == "Money") return StoreKeyInfo{false, 0};
+            if (key == "Stamp") return StoreKeyInfo{true, std::string("never")};
+            return std::nullopt;
+        },
+        {"Money", "Stamp"});
+    auto run = [&](std::vector<std::string> args) {
+        std::ostringstream out, err;
+        const int status = RunStoreCommand(args, path, out, err, &catalogue);
+        return Result{status, out.str(), err.str()};
+    };
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;  // a part of each
+    };
+    const Case cases[] = {
+        {{"set", "Money", "abc"}, 2, "", "whole number"},
+        {{"set", "Money", "2147483648"}, 2, "", "whole number"},
+        {{"set", "Mony", "5"}, 2, "", "did you mean \"Money\""},
+        {{"get", "Stamp"}, 0, "Stamp = \"never\" (never written", ""},
+        {{"set", "Stamp", "12"}, 0, "", ""},
+        {{"get", "Stamp"}, 0, "Stamp = \"12\"\n", ""},
+        {{"set", "Money", "-40"}, 0, "", ""},
+        {{"get", "Money"}, 0, "Money = -40\n", ""},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Run({"dump"}).out, "Money = -40\nStamp = \"12\"\n") << "refused sets wrote nothing";
+}

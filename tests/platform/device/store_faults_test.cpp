@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -133,6 +135,60 @@ TEST_F(StoreFaultTest, AFailedWriteIsLoggedKeptAndWrittenWithTheNextOne) {
     store.SetInt("Spins", 2);
     EXPECT_EQ(store.pendingWrites(), 0u);
     EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Level", 3}, {"Spins", 2}}));
+}
+
+// Another connection that holds the store's write lock, from the start or for a while.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        if (releaser_.joinable()) releaser_.join();
+        Release();
+        sqlite3_close(db_);
+    }
+    void ReleaseAfter(std::chrono::milliseconds wait) {
+        releaser_ = std::thread([this, wait] {
+            std::this_thread::sleep_for(wait);
+            Release();
+        });
+    }
+
+private:
+    void Release() {
+        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3* db_ = nullptr;
+    std::thread releaser_;
+};
+
+TEST_F(StoreFaultTest, TheSaveAtExitWaitsForALockReleasedMeanwhileAndWritesEverything) {
+    SqliteStore store(path);
+    WriteLock lock(path);
+    store.SetInt("Money", 500);
+    store.SetString("Name", "Ace");
+    ASSERT_EQ(store.pendingWrites(), 2u);
+    lock.ReleaseAfter(std::chrono::milliseconds(SqliteStore::kSaveTimeoutMs / 4));
+    EXPECT_EQ(store.Save(), "");
+    EXPECT_EQ(SqliteStore(path).Entries(), (StoreEntries{{"Money", 500}, {"Name", "Ace"}}));
+}
+
+TEST_F(StoreFaultTest, TheSaveAtExitSaysWhatALockHeldThroughoutKeptFromTheFile) {
+    SqliteStore store(path);
+    WriteLock lock(path);
+    store.SetInt("Money", 500);
+    store.SetInt("Level", 3);
+    EXPECT_EQ(store.Save(), "2 change(s) could not be written to " + path + " (database is locked)");
+    EXPECT_EQ(store.GetInt("Money"), 500);  // still kept, still retried
+}
+
+TEST_F(StoreFaultTest, TheSaveAtExitSaysAStoreInMemoryOnlyLosesItsProgress) {
+    WriteFile(folder.File("not-a-folder"), "plain file");
+    SqliteStore store(folder.File("not-a-folder/progress.db"));
+    store.SetInt("Money", 40);
+    EXPECT_NE(store.Save().find("progress was kept in memory only"), std::string::npos);
 }
 
 TEST_F(StoreFaultTest, WritingTheValueAlreadyHeldTouchesNoFile) {

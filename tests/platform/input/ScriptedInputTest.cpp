@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace platform {
 namespace {
 
@@ -28,6 +31,9 @@ TEST(ScriptedInput, RejectsMalformedStepsNamingTheStepAndField) {
         {R"([{"t": 0, "action": "keydown", "key": "Hyper"}])", "unknown key \"Hyper\""},
         {R"([{"t": 0, "action": "up", "x": 1, "y": 1, "duration": 2}])", "field \"duration\""},
         {R"([{"t": -1, "action": "up", "x": 1, "y": 1}])", "must not be negative"},
+        {R"([{"t": 1e308, "action": "up", "x": 1, "y": 1}])", "field \"t\": must be at most 86400 seconds"},
+        {R"([{"t": 0, "action": "move", "x": 1, "y": 1, "duration": 90000}])", "field \"duration\": must be at most"},
+        {R"([{"t": 0, "action": "down", "x": 1e300, "y": 1}])", "field \"x\": is out of range"},
     };
     for (const BadScript& c : cases) {
         try {
@@ -38,6 +44,32 @@ TEST(ScriptedInput, RejectsMalformedStepsNamingTheStepAndField) {
             EXPECT_EQ(e.file, "drag.json");
         }
     }
+}
+
+// A script file that is no script: a folder, nested past the reader's depth, not JSON.
+TEST(ScriptedInput, RejectsAnUnreadableFileNamingIt) {
+    const std::string file = (std::filesystem::temp_directory_path() / "limbrush-script-test.json").string();
+    const struct {
+        std::string path;
+        std::string text;  // written to `path` when not empty
+        const char* reason;
+    } cases[] = {
+        {std::filesystem::temp_directory_path().string(), "", "is a folder"},
+        {file, std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+        {file, "[{\"t\": 0,", "malformed JSON"},
+        {"/no/such/script.json", "", "cannot read"},
+    };
+    for (const auto& c : cases) {
+        if (!c.text.empty()) std::ofstream(c.path) << c.text;
+        try {
+            ScriptedInput::FromFile(c.path);
+            ADD_FAILURE() << "accepted " << c.reason;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file, c.path);
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 class ScriptedInputReplay : public ::testing::Test {

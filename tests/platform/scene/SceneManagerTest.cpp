@@ -147,6 +147,21 @@ TEST_F(Scenes, ALaterLoadEndsAnAsyncLoadStillBeingBuilt) {
     EXPECT_EQ(Errors(), 0u);
 }
 
+// The build must not outlive the objects it made (at the program's exit it read a freed
+// object table).
+TEST_F(Scenes, AnEngineThatEndsMidBuildTakesTheUnfinishedBuildAlong) {
+    {
+        Engine other;
+        SceneManager::Install(other);
+        SceneManager::LoadSceneNow("Menu");
+        SceneManager::LoadSceneAsync("Camp");
+        other.RunFrames(2);
+        ASSERT_EQ(SceneManager::pendingLoads(), 1u);
+        ASSERT_TRUE(GameObject::Find("Camp") == nullptr);
+    }
+    EXPECT_EQ(SceneManager::pendingLoads(), 0u);
+}
+
 struct NoLoadCase {
     const char* what;
     std::function<void()> request;

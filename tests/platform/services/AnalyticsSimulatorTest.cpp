@@ -2,6 +2,8 @@
 // and the event-analytics service's dependency check.
 #include "ServicesFixture.h"
 
+#include "platform/services/AnalyticsLog.h"
+
 using namespace platform;
 using nlohmann::json;
 
@@ -105,6 +107,20 @@ TEST_F(AnalyticsTest, EventsAreDroppedWhileCollectionIsOff) {
     events.LogEvent("kept");
     ASSERT_EQ(events.records().size(), 3u);
     EXPECT_EQ(events.records()[2]["name"], "kept");
+}
+
+TEST_F(AnalyticsTest, OnlyTheLatestRecordsAreKeptAndNoneWhenNobodyKeepsTheRunLog) {
+    GameAnalytics& game = Services::gameAnalytics();
+    for (size_t i = 0; i < AnalyticsLog::kRecent + 5; ++i) game.DesignEvent("e" + std::to_string(i));
+    const std::vector<json> kept = game.records();
+    ASSERT_EQ(kept.size(), AnalyticsLog::kRecent);
+    EXPECT_EQ(kept.front()["event"], "e5");
+    EXPECT_EQ(kept.back()["event"], "e" + std::to_string(AnalyticsLog::kRecent + 4));
+
+    SetUp();
+    Log::SetCapture(false);
+    Services::customEvents().ReportEvent("Game_Start", "{}");
+    EXPECT_TRUE(Services::customEvents().records().empty());
 }
 
 TEST_F(AnalyticsTest, TheDependencyCheckAnswersItsStatusOnTheMainThread) {

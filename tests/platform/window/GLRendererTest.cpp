@@ -4,6 +4,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ShadowFrustum.h"
 #include "platform/render/Texture.h"
 #include "platform/window/GLRenderer.h"
 #include "platform/window/Screenshot.h"
@@ -56,6 +57,13 @@ protected:
         return PngImage::Read(path);
     }
 
+    // Where a world point shows in the screenshot (x from the left, y from the top).
+    std::pair<int, int> PixelOf(const ScenePass& pass, const Vector3& world) const {
+        Vector3 ndc = (pass.settings.projection * pass.settings.view).MultiplyPoint(world);
+        PixelRect area = window_->gameArea();
+        return {int((ndc.x + 1.0f) * 0.5f * float(area.width)), int((1.0f - ndc.y) * 0.5f * float(area.height))};
+    }
+
     std::unique_ptr<Window> window_;
     std::unique_ptr<GLRenderer> renderer_;
     DrawList list_;
@@ -89,6 +97,49 @@ TEST_F(GLRendererTest, LitPrimitivesOverSkyShowTheirColours) {
             colours.insert(std::uint32_t(c.r >> 4) << 8 | std::uint32_t(c.g >> 4) << 4 | (c.b >> 4));
         }
     EXPECT_GE(colours.size(), 6u);
+}
+
+// A cube floating over grass under a slanting sun: its shadow falls 1.5 m to
+// the right of it. The same frame is drawn with and without shadows.
+TEST_F(GLRendererTest, TheSunsShadowDarkensTheGroundUnderAPropUnlessShadowsAreOff) {
+    auto grass = Colored(Color(0.3f, 0.8f, 0.3f)), box = Colored(Color(0.9f, 0.5f, 0.1f));
+    const Vector3 shade(1.5f, 0, 0), open(-2.5f, 0, 0);
+    Color32 shaded[2], lit[2];
+    for (int shadows = 0; shadows < 2; ++shadows) {
+        list_.Clear();
+        ScenePass& pass = CameraPass({0, 6, -7}, {0, 0, 0});
+        pass.settings.light.direction = Vector3(1, -1, 0).normalized();
+        pass.settings.shadow.enabled = true;
+        pass.settings.shadow.strength = 0.8f;
+        pass.settings.shadow.viewProj = ShadowFrustum::Fit(pass.settings.view, pass.settings.projection,
+                                                           pass.settings.light.direction, 20.0f, 512);
+        DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Plane), *grass, Matrix4x4::identity);
+        DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Cube), *box, Matrix4x4::Translate({0, 1.5f, 0}));
+        renderer_->SetShadows(shadows == 1);
+        PngImage png = RenderToPng("limbrush_gl_shadow.png");
+        auto [sx, sy] = PixelOf(pass, shade);
+        auto [ox, oy] = PixelOf(pass, open);
+        shaded[shadows] = png.At(sx, sy);
+        lit[shadows] = png.At(ox, oy);
+    }
+    EXPECT_EQ(shaded[0].g, lit[0].g);            // no shadow map: the ground is evenly lit
+    EXPECT_EQ(lit[1].g, lit[0].g);               // away from the prop the shadow changes nothing
+    EXPECT_LT(int(shaded[1].g), int(lit[1].g) - 40);  // under it the sun is mostly gone
+}
+
+TEST_F(GLRendererTest, FogFadesTheFarGroundIntoTheFogColour) {
+    ScenePass& pass = CameraPass({0, 2, -6}, {0, 1, 0});
+    pass.settings.fog = {true, 10.0f, 40.0f, Color::magenta};
+    auto grass = Colored(Color(0.2f, 0.7f, 0.2f));
+    DrawList::AddMesh(pass, Mesh::Primitive(PrimitiveType::Plane), *grass, Matrix4x4::Scale({20, 1, 20}));
+    PngImage png = RenderToPng("limbrush_gl_fog.png");
+    auto [nx, ny] = PixelOf(pass, {0, 0, 0});
+    auto [fx, fy] = PixelOf(pass, {0, 0, 80});
+    Color32 near = png.At(nx, ny), far = png.At(fx, fy);
+    EXPECT_GT(near.g, near.r);  // grass close by
+    EXPECT_GT(far.r, 200);      // magenta at 86 m
+    EXPECT_GT(far.b, 200);
+    EXPECT_LT(far.g, 40);
 }
 
 }  // namespace

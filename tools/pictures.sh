@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Takes the README's pictures again, into a folder you name (never over tracked files):
+#   tools/pictures.sh /tmp/pictures
+# Each picture is a window run under a virtual display (540 x 960, seed 1) on a fresh
+# store, with the built-in player, stopped at the game time the table gives. Copy the
+# ones you want into docs/ yourself. Needs xvfb-run and a release build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:?usage: tools/pictures.sh OUTPUT_FOLDER}"
+case "$(realpath -m "$out")" in
+  "$(realpath docs)"*) echo "pictures.sh: choose a folder outside docs/ (copy the pictures there yourself)" >&2; exit 2 ;;
+esac
+mkdir -p "$out"
+game=build/release/limbrush
+[ -x "$game" ] || { echo "pictures.sh: build first (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
+
+# name  game time  what it shows
+pictures=(
+  "start  5    level 1 starting down its street"
+  "action 7.4  the first action with the limb handle and its goal marker"
+  "park   12   a punch in the park"
+  "win    22.9 the win panel with the reward bar and the claim buttons"
+)
+for row in "${pictures[@]}"; do
+  read -r name at _ <<<"$row"
+  store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
+    --screenshot "$out/$name.png" --at "$at" >/dev/null
+  rm -f "$store" "$store-wal" "$store-shm"
+  echo "$out/$name.png"
+done
