@@ -81,8 +81,7 @@ void RateUs::WaitForRatePanel() { StartCoroutine(LaunchReview()); }
 void RateUs::RateAndReview() { StartCoroutine(LaunchReview()); }
 
 platform::Sequence RateUs::InitReview(bool force) {
-    if (!_reviewManager) _reviewManager = &platform::Services::storeReview();
-    platform::Task<platform::ReviewTicket> request = _reviewManager->RequestReviewFlow();
+    platform::Task<platform::ReviewTicket> request = platform::Services::storeReview().RequestReviewFlow();
     co_await request;
     if (request.IsCompleted())
         _playReviewInfo = request.Result();
@@ -96,7 +95,7 @@ platform::Sequence RateUs::LaunchReview() {
         // The store refused a ticket: its page is open already.
         if (!_playReviewInfo) co_return;
     }
-    platform::Task<> launch = _reviewManager->LaunchReviewFlow(*_playReviewInfo);
+    platform::Task<> launch = platform::Services::storeReview().LaunchReviewFlow(*_playReviewInfo);
     co_await launch;
     _playReviewInfo.reset();
     if (!launch.IsCompleted()) DirectlyOpen();

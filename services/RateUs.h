@@ -57,7 +57,8 @@ private:
     void ReportRating(int stars) const;
     void SetPhase(int phase);
 
-    platform::StoreReview* _reviewManager = nullptr;
+    // The store's review service is reached through platform::Services at each step
+    // (never kept: tests and back-ends may replace it).
     std::optional<platform::ReviewTicket> _playReviewInfo;
     int rating_ = 0;
 };

@@ -16,6 +16,12 @@ void UiTween::OnDisable() {
     ShowFrom();
 }
 
+// The tweens call back into this component: they end with it.
+void UiTween::OnDestroy() {
+    opening_.Kill();
+    closing_.Kill();
+}
+
 void UiTween::Close() {
     opening_.Kill();
     closing_.Kill();

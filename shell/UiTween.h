@@ -27,6 +27,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     // Animates back to the from value, then onClose.
     void Close();
     // The opening or closing animation is still running.
