@@ -7,6 +7,7 @@
 #include "character/Drager.h"
 #include "character/IkTargetMove.h"
 #include "character/MultiTargetCamera.h"
+#include "character/HitReaction.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
 #include "platform/scene/TypeRegistry.h"
@@ -201,6 +202,24 @@ void RegisterCameras(platform::TypeRegistry& r) {
         .Field("camera", &M::camera);
 }
 
+void RegisterProps(platform::TypeRegistry& r) {
+    using H = HitReaction;
+    r.Type<H>("HitReaction")
+        .Field("bodies", &H::bodies)
+        .Field("push", &H::push)
+        .Field("lift", &H::lift)
+        .Field("spin", &H::spin)
+        .Field("swing", &H::swing)
+        .Field("whole", &H::whole)
+        .Field("pieces", &H::pieces)
+        .Field("burst", &H::burst)
+        .Field("shake", &H::shake)
+        .Field("slowMotionTime", &H::slowMotionTime)
+        .Field("slowMotionScale", &H::slowMotionScale)
+        .Field("sound", &H::sound)
+        .Method("Hit", &H::Hit);
+}
+
 }  // namespace
 
 void RegisterCharacterTypes(platform::TypeRegistry& registry) {
@@ -209,6 +228,7 @@ void RegisterCharacterTypes(platform::TypeRegistry& registry) {
     RegisterAnimationBridge(registry);
     RegisterRig(registry);
     RegisterCameras(registry);
+    RegisterProps(registry);
 }
 
 }  // namespace game

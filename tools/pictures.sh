@@ -18,6 +18,7 @@ game=build/release/limbrush
 pictures=(
   "start  5    level 1 starting down its street"
   "action 7.4  the first action with the limb handle and its goal marker"
+  "hit    8.3  the first punch landing: the bag swings, the burst"
   "park   12   a punch in the park"
   "win    22.9 the win panel with the reward bar and the claim buttons"
 )
