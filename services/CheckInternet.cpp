@@ -33,6 +33,10 @@ void CheckInternet::Start() {
     Invoke("FirstEvent", kFirstEventDelay);
 }
 
+void CheckInternet::LateUpdate() {
+    if (frozeGame_) platform::Time::timeScale = 0.0f;
+}
+
 void CheckInternet::FirstEvent() {
     CurrentConnection = Reachable() ? InternetConnection::Connected : InternetConnection::NotConnected;
 }
@@ -57,7 +61,7 @@ platform::Sequence CheckInternet::CheckInternetConnection() {
 
 void CheckInternet::GoOffline() {
     if (!frozeGame_) {
-        timeScaleBefore_ = platform::Time::timeScale;
+        pausedBefore_ = platform::Time::timeScale == 0.0f;
         frozeGame_ = true;
         Report("offline");
     }
@@ -71,7 +75,7 @@ void CheckInternet::GoOffline() {
 void CheckInternet::Unfreeze() {
     if (!frozeGame_) return;
     frozeGame_ = false;
-    platform::Time::timeScale = timeScaleBefore_;
+    platform::Time::timeScale = pausedBefore_ ? 0.0f : 1.0f;
     Report("online");
 }
 

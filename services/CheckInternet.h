@@ -2,9 +2,9 @@
 // The connectivity watcher: a persistent service that checks the device's internet
 // reachability a few seconds after start-up and then every 10 seconds (real time).
 // Offline, it freezes the game (time scale 0), shows the no-internet panel and stops
-// watching until the player presses Retry. When the internet is back it puts the time
-// scale back to what it was before its own freeze, so a screen that had frozen the
-// game itself (the pause panel) stays frozen. Each change is written to the run log
+// watching until the player presses Retry. When the internet is back the game goes on
+// (time scale 1), unless a screen had paused it itself before (the pause panel): then it
+// stays paused. A passing slow motion is not brought back. Each change is written to the run log
 // (kind "connectivity": `event` offline, retry or online, with `realTime`).
 #include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -33,6 +33,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Keeps the game frozen behind the panel whatever else set the time scale this frame
+    // (a level reload sets it to 1).
+    void LateUpdate() override;
     void FirstEvent();
     bool IsNetConnected() const { return CurrentConnection == InternetConnection::Connected; }
     platform::Sequence CheckInternetConnection();
@@ -46,7 +49,8 @@ private:
     void Unfreeze();
 
     bool frozeGame_ = false;
-    float timeScaleBefore_ = 1.0f;
+    // A screen had paused the game itself (time scale 0) before the freeze.
+    bool pausedBefore_ = false;
 };
 
 }  // namespace game

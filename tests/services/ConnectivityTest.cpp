@@ -1,6 +1,6 @@
 // The connectivity watcher: offline at a check freezes the game behind the no-internet
-// panel until Retry finds the internet back; the freeze lifts to the time scale the game
-// had before it, and a ping answers false after its time-out even in a frozen game.
+// panel until Retry finds the internet back; the game then goes on, or stays paused when
+// a screen had paused it before, and a ping answers false after its time-out even in a frozen game.
 #include "GameServicesFixture.h"
 
 #include "services/CheckInternet.h"
@@ -54,16 +54,31 @@ TEST_F(ConnectivityTest, OfflineFreezesBehindThePanelUntilARetryFindsTheInternet
     EXPECT_TRUE(PanelShown(watcher)) << "watching again";
 }
 
-TEST_F(ConnectivityTest, TheInternetBackAfterARetryUnfreezesToTheTimeScaleBeforeTheFreeze) {
+TEST_F(ConnectivityTest, NothingElseUnfreezesTheGameBehindThePanel) {
+    CheckInternet& watcher = Watcher();
+    Online(false);
+    Run(5.5f);
+    ASSERT_TRUE(PanelShown(watcher));
+    Time::timeScale = 1.0f;  // a level reloading in the frame of the freeze
+    Frames(1);
+    EXPECT_EQ(Time::timeScale, 0.0f);
+    const double frozenAt = Time::time;
+    Run(3.0f);
+    EXPECT_EQ(Time::time, frozenAt);
+}
+
+TEST_F(ConnectivityTest, TheInternetBackAfterARetryGoesOnUnlessTheGameWasPausedBefore) {
     const struct {
         const char* name;
         float before;   // the time scale when the internet went
         bool backAtPress;
+        float after;
     } cases[] = {
-        {"playing, online at the press", 1.0f, true},
-        {"playing, online just after the press", 1.0f, false},
-        {"paused by the game, online at the press", 0.0f, true},
-        {"paused by the game, online just after the press", 0.0f, false},
+        {"playing, online at the press", 1.0f, true, 1.0f},
+        {"playing, online just after the press", 1.0f, false, 1.0f},
+        {"paused by the game, online at the press", 0.0f, true, 0.0f},
+        {"paused by the game, online just after the press", 0.0f, false, 0.0f},
+        {"in a moment of slow motion", 0.25f, true, 1.0f},
     };
     for (const auto& c : cases) {
         FreshWorld();
@@ -77,7 +92,7 @@ TEST_F(ConnectivityTest, TheInternetBackAfterARetryUnfreezesToTheTimeScaleBefore
         Online(true);
         Run(0.2f);
         EXPECT_FALSE(PanelShown(watcher)) << c.name;
-        EXPECT_EQ(Time::timeScale, c.before) << c.name;
+        EXPECT_EQ(Time::timeScale, c.after) << c.name;
         EXPECT_FALSE(watcher.Frozen()) << c.name;
     }
 }
