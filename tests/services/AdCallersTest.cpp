@@ -1,5 +1,5 @@
 // The interstitial callers outside the facade: a screen carrying Adscaller_Corvane asks
-// for an interstitial when it opens, through the facade's choice of SDK or a fixed one;
+// for an interstitial when it opens (or after a ping), through the facade's choice of SDK or a fixed one;
 // a screen's fade-in can bring up the collapsible banner; the timed interstitial of an
 // idle action point counts "AD In 5" ... "AD In 1" and then
 // shows one with placement "timedInter", unless the player acts first.
@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/Adscaller_Corvane.h"
+#include "services/CheckInternetPing.h"
 #include "services/RepeatingIntersitial.h"
 #include "shell/DoFade.h"
 #include "shell/StoreKeys.h"
@@ -68,6 +69,33 @@ TEST_F(AdCallersTest, AScreenOpensWithAnInterstitialFromTheFacadeOrItsFixedSdk) 
         Frames(1);
         EXPECT_EQ(Shown("first"), c.first) << c.name;
         EXPECT_EQ(Shown("mediation"), c.mediation) << c.name;
+    }
+}
+
+// WaitToAdLoad pings first: a quick answer asks the caller's own SDK, a slow one the facade,
+// and with no connection at all nothing is asked.
+TEST_F(AdCallersTest, WaitingForTheAdPingsFirst) {
+    const struct {
+        bool online;
+        int pingMs;
+        int first, mediation;
+    } cases[] = {{true, 30, 1, 0}, {true, 500, 0, 1}, {false, 30, 0, 0}};
+    for (const auto& c : cases) {
+        FreshWorld();
+        AdsRig rig = Started();
+        rig.ads->interstitialAdPriority = AdPriority::MaxAds;
+        platform::GameObject::Create("Ping")->AddComponent<CheckInternetPing>();
+        platform::GameObject* screen = platform::GameObject::Create("Screen");
+        screen->SetActive(false);
+        auto* caller = screen->AddComponent<Adscaller_Corvane>();
+        caller->showFixedInterstitialType = true;
+        caller->adLocation = Location::AdmobInterstitial;
+        platform::Settings::Set("device.online", c.online);
+        platform::Settings::Set("device.pingMs", c.pingMs);
+        caller->WaitToAdLoad();
+        Run(1.2f);
+        EXPECT_EQ(Shown("first"), c.first) << c.pingMs;
+        EXPECT_EQ(Shown("mediation"), c.mediation) << c.pingMs;
     }
 }
 
