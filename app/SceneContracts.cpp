@@ -1,6 +1,9 @@
 #include "app/SceneContracts.h"
 
 #include "character/ActionIKTrigger.h"
+#include "combat/FighterControl.h"
+#include "combat/FighterWeapon.h"
+#include "combat/HealthController.h"
 #include "character/Cameralook.h"
 #include "character/IkTargetMove.h"
 #include "character/PlayerCamera.h"
@@ -43,6 +46,7 @@ public:
         for (const PlayerIKSetup* setup : object.GetComponents<PlayerIKSetup>()) CheckLimbTargets(*setup);
         for (const ActionIKTrigger* trigger : object.GetComponents<ActionIKTrigger>()) CheckTrigger(*trigger);
         for (const LevelManager* level : object.GetComponents<LevelManager>()) CheckStartView(*level);
+        for (const FighterControl* fighter : object.GetComponents<FighterControl>()) CheckFighter(*fighter);
         for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
         for (const PlayerCamera* rig : object.GetComponents<PlayerCamera>()) CheckFollowRig(*rig);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
@@ -137,6 +141,32 @@ private:
             for (const ViewCall& call : kViewCalls)
                 if (entry.method == call.method) CheckView(trigger.gameObject(), level, field, *index, call.startView);
         }
+    }
+
+    // An opponent arms its weapon, comes back to the camera view it names, and with health
+    // has a move (move number, speed and push) for each exchange: each task it ends.
+    void CheckFighter(const FighterControl& fighter) {
+        const LevelManager* level = fighter.GetComponentInParent<LevelManager>();
+        if (!fighter.Weapon || !fighter.Weapon->GetComponent<FighterWeapon>() ||
+            !fighter.Weapon->GetComponent<platform::Collider>())
+            Report(fighter.gameObject(), "Weapon", "expected a weapon object with a collider and a FighterWeapon");
+        if (rig_) CheckView(fighter.gameObject(), level, "cameraPosition", fighter.cameraPosition, false);
+        const HealthController* health = fighter.GetComponent<HealthController>();
+        if (!health || !level) return;
+        const auto ends = [&](const LevelTasks& task) {
+            return !task.actionEndTriggers.empty() && task.actionEndTriggers.front().get() == &fighter.gameObject();
+        };
+        const size_t exchanges = size_t(std::count_if(level->levelTasks.begin(), level->levelTasks.end(), ends));
+        const struct {
+            const char* field;
+            size_t size;
+        } tables[] = {{"movesIndexes", health->movesIndexes.size()},
+                      {"movesSpeeds", health->movesSpeeds.size()},
+                      {"forces", health->forces.size()}};
+        for (const auto& table : tables)
+            if (table.size < exchanges)
+                Report(fighter.gameObject(), table.field,
+                       fmt::format("{} entries for the {} exchanges of the level's tasks", table.size, exchanges));
     }
 
     // Each load places the camera on a start view, beginning with view 0.

@@ -5,6 +5,7 @@
 // - an action trigger has one goal (`endTarget`) per handed limb (`actionIks`);
 // - every camera view number a trigger or a level switches to exists in the camera rig;
 // - the win panel's multiplier segments are named by their segment number;
+// - an opponent fighter has an armed weapon, and with health a move per exchange of its level;
 // - the follow camera rig (`PlayerCamera.height`) is not below what it follows.
 // Each problem names the file, the object path and the field, as the loader's errors do.
 #include "platform/scene/DataError.h"

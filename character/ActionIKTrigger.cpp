@@ -10,6 +10,7 @@
 #include "character/PlayerIKSetup.h"
 #include "character/LimbControl.h"
 #include "character/LevelStage.h"
+#include "character/Opponent.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -100,7 +101,7 @@ void ActionIKTrigger::StartAction() {
     if (CharacterAnimationTrigger* character = PlayerCharacter()) DescribeActionTo(*character);
     SetPlayerAction(animStartIndex);
     ArmIdleInterstitial();
-    WakeEndTriggers();
+    WakeEndTriggers(true);
     if (!fight && !actionIks.empty()) SetPlayerGravity(false);
     if (moveZ)
         if (PlayerIKSetup* rig = PlayerRig()) rig->RagdollOn(true);
@@ -120,7 +121,7 @@ void ActionIKTrigger::StartActionExternally() {
     if (Cameralook* camera = GameplayCamera()) camera->lookAt = true;
     if (CharacterAnimationTrigger* character = PlayerCharacter()) DescribeActionTo(*character);
     SetPlayerAction(animStartIndex);
-    WakeEndTriggers();
+    WakeEndTriggers(false);
 }
 
 void ActionIKTrigger::DescribeActionTo(CharacterAnimationTrigger& character) const {
@@ -130,11 +131,17 @@ void ActionIKTrigger::DescribeActionTo(CharacterAnimationTrigger& character) con
     character.actionIkTargets = endTarget;
 }
 
-void ActionIKTrigger::WakeEndTriggers() {
+void ActionIKTrigger::WakeEndTriggers(bool startRole) {
     LevelStage* level = CurrentLevel();
     if (!level) return;
-    for (const auto& end : level->actionEndTriggers)
-        if (end) end->SetActive(true);
+    for (const auto& end : level->actionEndTriggers) {
+        if (!end) continue;
+        if (auto* opponent = end->GetComponent<Opponent>()) {
+            opponent->Attack();
+            if (startRole) fight = true;
+        }
+        end->SetActive(true);
+    }
 }
 
 void ActionIKTrigger::CountGoalEntries(platform::Collider& other) {

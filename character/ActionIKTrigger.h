@@ -76,8 +76,9 @@ private:
     void DescribeActionTo(CharacterAnimationTrigger& character) const;
     // The trigger fires once: its volume and its mesh switch off.
     void Disarm();
-    // Wakes the current task's goal triggers as the action starts.
-    void WakeEndTriggers();
+    // Wakes the current task's goal triggers as the action starts: opponents strike
+    // (and, for the start role, mark the action a fight).
+    void WakeEndTriggers(bool startRole);
     void PutAwayEndTriggers();
     void MoveCharacterAfterAction();
     void SetMusicPitch(float pitch) const;

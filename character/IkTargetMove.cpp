@@ -8,6 +8,7 @@
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "character/LevelStage.h"
+#include "character/Opponent.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,12 @@ const CameraAndHitPointOffSet* ViewData(const platform::Transform* view) {
     if (!view) return nullptr;
     if (auto* data = view->GetComponent<CameraAndHitPointOffSet>()) return data;
     return view->parent() ? view->parent()->GetComponent<CameraAndHitPointOffSet>() : nullptr;
+}
+
+// The current task's goal is an opponent fighter.
+const Opponent* OpponentGoal() {
+    platform::GameObject* end = FirstEndTrigger();
+    return end ? end->GetComponent<Opponent>() : nullptr;
 }
 
 void SetShown(const platform::Ref<platform::RectTransform>& marker, bool shown) {
@@ -106,6 +113,7 @@ void IkTargetMove::TrackPointer() {
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
         SetActionSpeed(0.0f);
+        if (OpponentGoal()) ReleaseHandle();
         if (iKType == DummyIkType()) ReleaseHandle();
     }
 }
@@ -127,13 +135,16 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
     const ActionIKTrigger* action = end->GetComponent<ActionIKTrigger>();
     const bool singleLimb = action && action->actionIks.size() == 1;
     const float v = ScrubSpeed(pointer);
-    if (level->MiniGameProp != -1) {
+    const bool opponent = end->GetComponent<Opponent>() != nullptr;
+    if (opponent || level->MiniGameProp != -1) {
         if (level->isMetaGame) {
             minAnimationSpeed = -1.0f;
             SetActionSpeed(v * 0.25f);
         } else if (singleLimb) {
             DragHandle(pointer);
             if (level->MiniGameProp == 0) SetActionSpeed(v);
+        } else if (opponent) {
+            DragHandle(pointer);
         }
         return;
     }
@@ -146,7 +157,10 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
 void IkTargetMove::DriveSelectedLimb(Vector2 pointer) {
     platform::GameObject* end = FirstEndTrigger();
     const ActionIKTrigger* action = end ? end->GetComponent<ActionIKTrigger>() : nullptr;
-    if (!action || action->actionIks.size() < 2) return;
+    const Opponent* opponent = OpponentGoal();
+    const bool multiLimb =
+        (action && action->actionIks.size() >= 2) || (opponent && opponent->ExchangeLimbs().size() >= 2);
+    if (!multiLimb) return;
     const IKType selected = DummyIkType();
     const std::string selectedName(IKTypeName(selected));
     if (dummyIKType.empty()) dummyIKType = selectedName;

@@ -2,6 +2,7 @@
 
 #include "character/LevelContext.h"
 #include "character/LevelStage.h"
+#include "character/Opponent.h"
 #include "platform/animation/CameraShake.h"
 #include "platform/core/Time.h"
 
@@ -34,8 +35,14 @@ void PlayerIKSetup::Ragdoll(bool status, bool shouldCameraShake) {
 void PlayerIKSetup::ShowEndTriggers() {
     LevelStage* level = CurrentLevel();
     if (!level) return;
-    for (const auto& end : level->actionEndTriggers)
-        if (end) end->SetActive(true);
+    for (const auto& end : level->actionEndTriggers) {
+        if (!end) continue;
+        // The last opponent's weapon gives the direction the knock-back throws the character.
+        if (const Opponent* opponent = end->GetComponent<Opponent>())
+            if (const platform::Transform* weapon = opponent->WeaponPoint())
+                forceDirection = transform().position() - weapon->position();
+        end->SetActive(true);
+    }
 }
 
 void PlayerIKSetup::KnockBack() {

@@ -56,7 +56,8 @@ public:
 private:
     std::vector<platform::Rigidbody*> Bones() const;
     std::vector<platform::Collider*> BoneColliders() const;
-    // The current task's goal triggers come into view as the character falls.
+    // The current task's goal triggers come into view as the character falls; an opponent
+    // among them sets the knock-back's direction (away from its weapon).
     void ShowEndTriggers();
     void KnockBack();
 };

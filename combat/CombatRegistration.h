@@ -1,5 +1,6 @@
 #pragma once
-// Registers what combat adds to the game: the fight levels' kind.
+// Registers what combat adds to the game: the fight levels' kind and the fight
+// components (opponent fighter, health, weapon).
 namespace platform {
 class TypeRegistry;
 }

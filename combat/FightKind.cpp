@@ -1,5 +1,6 @@
 #include "combat/FightKind.h"
 
+#include "combat/HealthController.h"
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "shell/Shown.h"
@@ -10,6 +11,18 @@ bool FightKind::Plays(const LevelManager& level) const { return level.vsLevel; }
 
 void FightKind::OnLoaded(IKControll& game) const { Show(game.VSScreenPanal, true); }
 
-void FightKind::OnStart(IKControll& game) const { game.StartFight(); }
+void FightKind::OnStart(IKControll& game) const {
+    GiveCharacterHealth(game);
+    game.StartFight();
+}
+
+void FightKind::GiveCharacterHealth(IKControll& game) {
+    if (!game.player || game.player->GetComponent<HealthController>()) return;
+    auto* health = game.player->AddComponent<HealthController>();
+    health->Health = health->maxHealth = kCharacterHealth;
+    health->forces = {kCharacterPush};
+    health->initialPos = game.player->transform().position();
+    game.playerHealthController = health;
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "shell/SoundManager.h"
 #include "character/CharacterAnimationTrigger.h"
+#include "character/CharacterHealth.h"
 #include "character/Cameralook.h"
 #include "character/Drager.h"
 #include "character/IkTargetMove.h"
@@ -288,6 +289,9 @@ void IKControll::WirePlayer() {
     playerIK = setup->playerIK;
     playerAnimator = setup->playerAnimator;
     playerAnimController = setup->playerAnimController;
+    // A character without health keeps the previous value (a destroyed one reads empty).
+    if (auto* health = dynamic_cast<platform::MonoBehaviour*>(player->GetComponent<CharacterHealth>()))
+        playerHealthController = health;
     bonesIks = setup->bonesIks;
     rootbonepos = setup->rootbonepos;
     for (size_t i = 0; i < bonesIks.size(); ++i) {

@@ -55,6 +55,8 @@ public:
     std::vector<int> worldLevelLoadRequest;
     std::vector<platform::Ref<platform::GameObject>> playersNew, playersWorldMetaNew;
     platform::Ref<platform::GameObject> fightParticles;
+    // The loaded character's health component, when it carries one (a CharacterHealth).
+    platform::Ref<platform::MonoBehaviour> playerHealthController;
     platform::Ref<platform::GameObject> StartGamePanal, MainMenuButtons, VSScreenPanal, GameplayCanvas;
     platform::Ref<platform::GameObject> WorldMetaPanal, WorldMetaTutorial, PlayButtonWorldMeta, WorldOpenButton,
         WorldCloseButton;

@@ -3,6 +3,7 @@
 #include "character/ActionIKTrigger.h"
 #include "character/CameraAndHitPointOffSet.h"
 #include "character/Cameralook.h"
+#include "character/Opponent.h"
 #include "character/PlayerIKSetup.h"
 #include "core/IKControll.h"
 #include "shell/StoreKeys.h"
@@ -65,13 +66,19 @@ void LevelManager::SetActionAndEnterTriggers() {
             action->UponNexTaskStarted.Invoke();
             AssignDragArea(action->cameraPos.get());
         }
+        AssignOpponentDragArea(*trigger);
         trigger->SetActive(true);
     }
     for (auto& trigger : actionEndTriggers) {
         if (!trigger) continue;
         if (auto* action = trigger->GetComponent<ActionIKTrigger>(); action && action->cameraPos)
             AssignDragArea(action->cameraPos.get());
+        AssignOpponentDragArea(*trigger);
     }
+}
+
+void LevelManager::AssignOpponentDragArea(const platform::GameObject& trigger) {
+    if (const Opponent* opponent = trigger.GetComponent<Opponent>()) AssignDragArea(opponent->TaskView());
 }
 
 void LevelManager::ChangeStateOfActionEnterTriggers(bool state) {

@@ -44,6 +44,8 @@ private:
     void StartTaskInForce();
     // The camera view's drag area becomes the gameplay camera's area of its index.
     static void AssignDragArea(platform::Transform* view);
+    // The same for the camera view of an opponent fighter's task.
+    static void AssignOpponentDragArea(const platform::GameObject& trigger);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The versus screen of fight levels: the player's portrait against the opponent's.
+// The versus screen of fight levels: the player's portrait against the opponent's,
+// with the opponent's name (the level's opponent fighter, found as the screen shows).
 #include "platform/core/RunLocal.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"

@@ -314,6 +314,17 @@ LOOKS = {
     "racer": {"card": hex_colour("#7B2CBF"), "skin": material("skin"), "hair": material("hair_red"),
               "top": material("racing_suit"), "hair_back": ponytail_back, "hair_front": headband_hair,
               "blush": True, "outfit": [stripes]},
+    # The opponents of the fight levels (data/prefabs/opponents), on a dark red card.
+    "thug": {"card": hex_colour("#9D0208"), "skin": material("skin_tan"), "hair": material("hair"),
+             "top": material("opp_red"), "hair_back": no_hair_back, "hair_front": short_hair, "outfit": [collar]},
+    "brute": {"card": hex_colour("#6A040F"), "skin": material("skin"), "hair": material("hair_red"),
+              "top": material("tank_top"), "hair_back": no_hair_back, "hair_front": mohawk,
+              "sleeveless": True, "outfit": [straps]},
+    "granny": {"card": hex_colour("#9D0208"), "skin": material("skin"), "hair": material("opp_white"),
+               "top": material("opp_purple"), "hair_back": long_hair_back, "hair_front": fringe, "blush": True},
+    "suit_lady": {"card": hex_colour("#6A040F"), "skin": material("skin_tan"), "hair": material("hair_blond"),
+                  "top": material("opp_grey"), "hair_back": ponytail_back, "hair_front": fringe, "blush": True,
+                  "outfit": [collar]},
 }
 
 

@@ -41,3 +41,8 @@ make fail synth 0.6 square 420:150 lowpass 1800 fade q 0.01 0.6 0.25 norm -8
 make click synth 0.03 sine 1600 fade q 0.001 0.03 0.025 norm -6
 notes coin 0.12 988 1319
 make whoosh synth 0.35 pinknoise bandpass 1200 1.5 fade q 0.12 0.35 0.2 norm -8
+# Knock-out cries of the opponents, two of each voice (taken in turn).
+make ko_male1 synth 0.45 sawtooth 220:90 lowpass 900 fade q 0.01 0.45 0.3 norm -6
+make ko_male2 synth 0.5 sawtooth 180:70 lowpass 800 tremolo 9 60 fade q 0.01 0.5 0.35 norm -6
+make ko_female1 synth 0.45 sawtooth 520:260 lowpass 1800 fade q 0.01 0.45 0.3 norm -6
+make ko_female2 synth 0.5 sawtooth 600:300 lowpass 2000 tremolo 8 60 fade q 0.01 0.5 0.35 norm -6

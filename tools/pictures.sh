@@ -30,3 +30,21 @@ for row in "${pictures[@]}"; do
   rm -f "$store" "$store-wal" "$store-shm"
   echo "$out/$name.png"
 done
+
+# The fight pictures: level 7 (the brute), its versus screen before the start (no player)
+# and a blow landing with the built-in player.
+fights=(
+  "fight_vs 3.5 still  the versus screen: the character's portrait against the opponent's"
+  "fight    7.4 player a blow lands: the hit sparks, the brute reels, its health bar"
+)
+for row in "${fights[@]}"; do
+  read -r name at who _ <<<"$row"
+  store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  "$game" --store "$store" store set Level 6 >/dev/null
+  player=()
+  [ "$who" = player ] && player=(--autoplay)
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" "${player[@]}" \
+    --screenshot "$out/$name.png" --at "$at" >/dev/null
+  rm -f "$store" "$store-wal" "$store-shm"
+  echo "$out/$name.png"
+done

@@ -78,6 +78,10 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
           {"Bar/5", "name", "segment name \"5\" is not a segment number 0 to 4"},
           {"Bar/-1", "name", "segment name \"-1\" is not a segment number 0 to 4"},
           {"Bare/Needle", "", "no multiplier segments (2D colliders) beside the needle"}}},
+        {"fighters.json",
+         {{"Level/Brute", "movesIndexes", "2 entries for the 3 exchanges of the level's tasks"},
+          {"Level/Brute", "forces", "1 entries for the 3 exchanges of the level's tasks"},
+          {"Level/Unarmed", "Weapon", "expected a weapon object with a collider and a FighterWeapon"}}},
         {"follow_rig.json", {{"Low", "height", "-2 is below what the rig follows"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();

@@ -1,5 +1,6 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 8`
-// from a fresh store wins every level, pays the expected coins, leaves "Level" = 8,
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 12`
+// from a fresh store wins every level (the four fights among them), pays the expected
+// coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The option checks of the built-in player come first; last, a run with the network gone
@@ -24,10 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kChapterLevels = 8;
-// Level n pays 50 + 50 n coins with the 1x claim: 2200 for levels 1-8.
-constexpr int CoinsAfter(int levels) { return 50 * levels + 25 * levels * (levels + 1); }
-constexpr int kChapterCoins = CoinsAfter(8);
+constexpr int kChapterLevels = 12;
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
+constexpr int kFights[] = {5, 7, 9, 11};
+constexpr int CoinsAfter(int levels) {
+    int coins = 0;
+    for (int i = 0; i < levels; ++i) coins += kRewards[i];
+    return coins;
+}
+constexpr int kChapterCoins = CoinsAfter(kChapterLevels);
 
 int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
     args.insert(args.begin(), "limbrush");
@@ -42,6 +49,7 @@ int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
 
 struct ChapterRun {
     int status = -1;
+    std::string printed;
     std::string summary;
     std::vector<std::string> logLines;
     std::string storedLevel;
@@ -75,6 +83,7 @@ protected:
                                          std::to_string(seed), "--store", store, "--log", log};
         args.insert(args.end(), extra.begin(), extra.end());
         run.status = RunLimbrush(args, &out);
+        run.printed = out;
         if (const size_t at = out.find("autoplay:"); at != std::string::npos) run.summary = out.substr(at);
         std::ifstream in(log);
         for (std::string line; std::getline(in, line);) run.logLines.push_back(line);
@@ -117,17 +126,19 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
 TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
     const ChapterRun run = PlayChapter("fresh", 1);
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+    EXPECT_NE(run.summary.find("autoplay: 12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
               std::string::npos)
         << run.summary;
-    EXPECT_EQ(run.storedLevel, "Level = 8\n");
+    EXPECT_EQ(run.storedLevel, "Level = 12\n");
+    for (int fight : kFights)
+        EXPECT_NE(run.printed.find("level " + std::to_string(fight) + " fight won"), std::string::npos) << fight;
 
     std::vector<std::string> expected;
     for (int level = 1; level <= kChapterLevels; ++level) {
         expected.push_back("Level_" + std::to_string(level) + "_Game_Start");
         expected.push_back("Level_" + std::to_string(level) + "_Game_Complete");
     }
-    expected.push_back("Level_9_Game_Start");  // the run stops on the next level's start panel
+    expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel
     EXPECT_EQ(Progressions(run), expected);
 }
 
@@ -162,7 +173,7 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
     EXPECT_EQ(std::max(Stored(store, "Money"), 0), CoinsAfter(won)) << "the coins of the won levels are all kept";
     const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
-    EXPECT_EQ(resumed.storedLevel, "Level = 8\n");
+    EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
     EXPECT_EQ(Stored(store, "Money"), kChapterCoins);
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
