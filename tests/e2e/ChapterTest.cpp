@@ -218,7 +218,9 @@ TEST_F(ChapterTest, OfflineForAWhileTheChapterStillEndsWonWithEveryServiceFlowLo
                                    .dump();
     const ChapterRun run = PlayChapter("offline", 7, kChapterLevels, {"--autoplay-idle", "--settings", settings});
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 8 levels won, 0 failed"), std::string::npos) << run.summary;
+    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterLevels) + " levels won, 0 failed"),
+              std::string::npos)
+        << run.summary;
 
     std::vector<std::string> seen;
     for (const std::string& line : run.logLines) {
