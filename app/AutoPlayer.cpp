@@ -6,6 +6,7 @@
 #include "core/IKControll.h"
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
 #include "services/CheckInternet.h"
@@ -138,11 +139,15 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
     if (panel_ != EndPanel::None) {
         const bool won = panel_ == EndPanel::Win;
         ++(won ? tally_.won : tally_.failed);
+        if (!won) failedLevels_.insert(endedId_);
         std::printf("level %d %s %s\n", tally_.finished(), endedKind_.c_str(), won ? "won" : "failed");
         std::fflush(stdout);
     }
     // The panel shows over the level it ends; the next one is loaded when it closes.
-    if (now != EndPanel::None) endedKind_ = game.PlayKind();
+    if (now != EndPanel::None) {
+        endedKind_ = game.PlayKind();
+        endedId_ = LevelId(game);
+    }
     panel_ = now;
 }
 
@@ -186,8 +191,10 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         if (down_) Lift(events);
         heldLimb_ = -1;
         settle_ = 0;
+        handOverAt_.reset();
         return;
     }
+    if (ReactingLate(game)) return;
     if (!down_ && !Settled(game, limb)) return;
     if (!down_ && WaitingOutCountdown()) return;
     if (down_ && limb != heldLimb_) {
@@ -226,6 +233,16 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
     lastGoal_ = goal;
     settle_ = still ? settle_ + 1 : 0;
     return settle_ >= kSettleFrames;
+}
+
+bool AutoPlayer::ReactingLate(const IKControll& game) {
+    if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game))) return false;
+    if (!handOverAt_) handOverAt_ = platform::Time::time;
+    return platform::Time::time - *handOverAt_ < options_.lateBy;
+}
+
+std::string AutoPlayer::LevelId(const IKControll& game) {
+    return game.PlayKind() + " " + std::to_string(game.Mode().ReportNumber(game));
 }
 
 void AutoPlayer::Scrub(std::vector<InputEvent>& events) {

@@ -9,10 +9,14 @@
 // its end; with `idleOnce` it leaves the first action that counts down to an
 // interstitial alone until the countdown is over. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
-// "level <n> <kind> won|failed" as it leaves each end panel.
+// "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
+// late on the first attempt of each level: it lets some seconds of game time pass
+// after each hand-over before it touches the screen (a level it failed once is then
+// played at once).
 #include "platform/input/InputSource.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -28,8 +32,11 @@ class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
         bool claimVideo = false;  // claim the win reward through the video multiplier (and rate five stars)
+        // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
+        double lateBy = 0.0;
         bool idleOnce = false;    // leave one idle action alone until its countdown interstitial
     };
+    static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
     struct Tally {
         int won = 0;
         int failed = 0;
@@ -59,6 +66,10 @@ private:
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
+    // True while a slow player still looks at a limb handed over a moment ago.
+    bool ReactingLate(const IKControll& game);
+    // The level in play as the reports number it ("normal 3"): what a first attempt is counted by.
+    static std::string LevelId(const IKControll& game);
     // One frame of scrubbing: sideways motion that plays the action forward.
     void Scrub(std::vector<platform::InputEvent>& events);
     // One frame of dragging: the finger moves the handle toward its goal marker.
@@ -71,6 +82,9 @@ private:
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
+    std::string endedId_;    // ... and its LevelId
+    std::set<std::string> failedLevels_;  // levels failed once: played without the late reaction
+    std::optional<double> handOverAt_;    // game time the limbs in play were handed over
     bool down_ = false;
     bool releaseNext_ = false;  // a tap's release is due this frame
     int wait_ = 0;              // frames to let pass before the next gesture

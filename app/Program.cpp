@@ -115,7 +115,8 @@ void StopOnFailedLoad() {
 std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, const AutoPlayer*& player) {
     player = nullptr;
     if (o.autoplay) {
-        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{o.autoplayVideo, o.autoplayIdle});
+        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{
+            o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayIdle});
         player = autoPlayer.get();
         return autoPlayer;
     }

@@ -101,6 +101,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
     app.add_flag("--autoplay-idle", o.autoplayIdle, "the built-in player once leaves a limb alone until the countdown interstitial");
+    app.add_flag("--autoplay-slow", o.autoplaySlow,
+                 "the built-in player reacts late (2 s after each hand-over) on a level's first attempt");
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(Count(kMaxLevels));
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--verbose", o.verbose, "development lines on standard error too (they always go to the run log)");
@@ -117,7 +119,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo || o.autoplayIdle) o.autoplay = true;
+    if (o.autoplayVideo || o.autoplaySlow || o.autoplayIdle) o.autoplay = true;
     if (auto conflict = Conflict(o)) {
         std::fprintf(stderr, "limbrush: %s\n", conflict->c_str());
         return 2;

@@ -92,7 +92,8 @@ void ServiceOverlay::Build() {
     cover_ = cover;
 
     GameObject* toast = Panel("Toast", canvas->transform(), Color(0.1f, 0.1f, 0.1f, 0.85f));
-    Place(*toast, {0.5f, 0}, {0.5f, 0}, {900, 130}, {0, 260});
+    // At the top, over the HUD bar: near the bottom it would cover the win panel's claim buttons.
+    Place(*toast, {0.5f, 1}, {0.5f, 1}, {900, 130}, {0, -125});
     toast->GetComponent<Image>()->raycastTarget = false;
     toastText_ = Label(toast->transform(), 48);
     toast_ = toast;

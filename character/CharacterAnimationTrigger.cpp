@@ -69,8 +69,10 @@ void CharacterAnimationTrigger::DoAction(int status) {
     }
     if (reached) return;
     LevelStage* level = CurrentLevel();
-    if (!level) return;
-    if (status == 1 && level->tutorialIndex != 0) control->ShowTaskTutorial(level->tutorialIndex);
+    if (!level || status != 1) return;
+    if (level->tutorialIndex != 0) control->ShowTaskTutorial(level->tutorialIndex);
+    // The prompt belongs to the hand-over: a take-back (the completion's, or the clip's
+    // own at its end) must not bring back a prompt the completion has just cleared.
     if (!level->missionPrompt.empty()) {
         if (control->MissionPromptText) control->MissionPromptText->text = level->missionPrompt;
         Show(control->MissionPrompt, true);
@@ -118,6 +120,16 @@ void CharacterAnimationTrigger::FreezeAction(int speedValue) {
     applySpeed = complete || speedValue == 1;
     if (platform::Animator* animator = PlayerAnimator())
         animator->SetFloat("ActionSpeed", complete ? 1.0f : float(speedValue));
+    if (!applySpeed) HoldStill();
+}
+
+// The action waits for the player: the character keeps its pose where it is, however
+// long the player takes (without gravity a push left from the run-up would carry it off).
+void CharacterAnimationTrigger::HoldStill() {
+    if (auto* body = GetComponent<platform::Rigidbody>(); body && !body->isKinematic()) {
+        body->SetVelocity(Vector3());
+        body->SetAngularVelocity(Vector3());
+    }
 }
 
 void CharacterAnimationTrigger::SetCharacterProps(int num) {

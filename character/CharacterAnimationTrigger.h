@@ -78,6 +78,8 @@ private:
     void ShowHandProps(const Objects& props, bool value);
     // Keeps the character where it was when the lock began, every frame.
     platform::Sequence HoldPosition();
+    // Stops the character's body where it is while an action waits for the player.
+    void HoldStill();
 };
 
 }  // namespace game

@@ -115,6 +115,7 @@ void IKControll::ResetForLoad() {
     platform::Time::timeScale = 1.0f;
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
     Show(SpecialMissionButton, true);
+    Show(MissionPrompt, false);
     Show(PauseButton, true);
     Show(GameplayCanvas, true);
     if (cameraLook) cameraLook->fovTarget = 60.0f;

@@ -123,7 +123,10 @@ public:
     void StartGameRegularly();
     void LevelComplete() override;
     void LevelFail(std::string failReason);
+    // Reloads the level and pays its reward (the fail panel's retry and the skip).
     void Restart();
+    // The pause panel's restart: reloads the level and pays nothing.
+    void PauseRestart();
     void SwitchCharacterAndRestart();
     void SwitchLevel();
     void SwitchPlayer();
@@ -196,6 +199,7 @@ private:
     void WireLevelBar();
     // Reloads level and character in place.
     void ReloadInPlace();
+    void RestartLevel(bool payReward);
     void HideEndPanels();
     // Level-end steps.
     int RewardCharacterStep();

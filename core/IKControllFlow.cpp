@@ -47,6 +47,9 @@ void IKControll::TriggerPlayer(const char* trigger) {
 void IKControll::StartGame() {
     OnGameStart.Invoke();
     if (!levelManager) return;
+    // The missions panel belongs to the start screen: opened during play it would pause
+    // a running level under it.
+    Show(SpecialMissionButton, false);
     if (const LevelKindHandler* kind = PlayModes::KindOf(*levelManager)) kind->OnStart(*this);
 }
 
@@ -72,6 +75,7 @@ void IKControll::StartFight() {
 
 void IKControll::StartGameRegularly() {
     Show(StartGamePanal, false);
+    Show(MainMenuButtons, false);  // skins, stories, mission: start-screen buttons, not play
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(1, false);
     TriggerPlayer("StartRunning");
 }
@@ -82,6 +86,7 @@ void IKControll::LevelComplete() {
     if (levelManager) levelManager->SetTutorialsToEnd();
     Data_Corvane::usingSpecialStick = -1;
     Show(TryPowerPanelRingFight, false);
+    Show(MissionPrompt, false);
 
     const bool specialEvent = Mode().ShowsBonusGift();
     Show(SpecialLevelGift, specialEvent);
@@ -131,6 +136,7 @@ void IKControll::AdvanceSpecialMission() {
 
 void IKControll::LevelFail(std::string failReason) {
     Show(TryPowerPanelRingFight, false);
+    Show(MissionPrompt, false);
     const PlayModeHandler& mode = Mode();
     const int levelNumber = Next(keys::Level.Get());
     // One "Game_Fail" per fail: the reason event carries the mission number too, and
@@ -176,12 +182,18 @@ void IKControll::ReloadInPlace() {
     LoadPlayer();
 }
 
-void IKControll::Restart() {
+void IKControll::Restart() { RestartLevel(true); }
+
+// A restart from the pause panel is no end of the level: paying the reward there would
+// let every restart mint coins.
+void IKControll::PauseRestart() { RestartLevel(false); }
+
+void IKControll::RestartLevel(bool payReward) {
     platform::Time::timeScale = 1.0f;
     Show(GameplayCanvas, true);
     Show(PauseButton, true);
     Show(PausePanel, false);
-    if (levelManager) AddMoney(levelManager->levelReward);
+    if (payReward && levelManager) AddMoney(levelManager->levelReward);
     HideEndPanels();
     ReloadInPlace();
     if (AdsManager::Instance) AdsManager::Instance->DestroyCollapsibleBanner();
@@ -203,9 +215,18 @@ void IKControll::SwitchLevel() {
     LoadPlayer();
 }
 
+// The new character takes the old one's place and pose: switched on the win panel, it
+// stands where the camera looks (at the finish), not back on the start line far away.
 void IKControll::SwitchPlayer() {
+    const bool placed = bool(player);
+    const platform::Vector3 at = placed ? player->transform().position() : platform::Vector3();
+    const platform::Quaternion facing = placed ? player->transform().rotation() : platform::Quaternion::identity;
+    const int action = playerAnimator ? playerAnimator->GetInteger("Action") : 0;
     platform::Destroy(player);
     LoadPlayer();
+    if (!placed || !player) return;
+    player->transform().SetPositionAndRotation(at, facing);
+    if (playerAnimator) playerAnimator->SetInteger("Action", action);
 }
 
 void IKControll::WatchVideoSkipLevel() {

@@ -179,6 +179,7 @@ void RegisterControllerMethods(platform::TypeBuilder<IKControll>& t) {
         .Method("LevelComplete", &T::LevelComplete)
         .Method<std::string>("LevelFail", &T::LevelFail)
         .Method("Restart", &T::Restart)
+        .Method("PauseRestart", &T::PauseRestart)
         .Method("SwitchCharacterAndRestart", &T::SwitchCharacterAndRestart)
         .Method("SwitchLevel", &T::SwitchLevel)
         .Method("SwitchPlayer", &T::SwitchPlayer)

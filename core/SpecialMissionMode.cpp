@@ -35,6 +35,12 @@ const Levels* SpecialMissionMode::Load(IKControll& game) const {
     return IKControll::Entry(game.specialLevels, mission, "specialLevels");
 }
 
+// "LEVEL 1" over a mission would pass it off as the first level again.
+void SpecialMissionMode::ShowLevelLabel(IKControll& game, const Levels* record) const {
+    NormalLevelMode::ShowLevelLabel(game, record);
+    if (record && !record->LevelName.empty() && game.levelNoTxt) game.levelNoTxt->text = record->LevelName;
+}
+
 void SpecialMissionMode::OnWin(IKControll& game) const { game.AdvanceSpecialMission(); }
 
 int SpecialMissionMode::ReportNumber(const IKControll&) const { return Next(IKControll::speicalLevelIndex()); }

@@ -10,6 +10,8 @@ class SpecialMissionMode : public NormalLevelMode {
 public:
     bool Claims(const LevelChoice& choice) const override;
     const Levels* Load(IKControll& game) const override;
+    // The mission's own name over the bar of mission numbers.
+    void ShowLevelLabel(IKControll& game, const Levels* record) const override;
     void OnWin(IKControll& game) const override;
     PlayMode ReportMode() const override { return PlayMode::SpecialMission; }
     int ReportNumber(const IKControll& game) const override;

@@ -101,14 +101,21 @@ TEST_F(CharacterRosterTest, TheTakenRewardCharacterLeavesTheClaimOpenAndPlaysThe
     Win(controller);
     Claim();
     Tap(Find("StartButton"));
+    const platform::Vector3 finish(0.0f, 0.0f, 40.0f);  // where the winner celebrates, in the camera's view
+    controller.player->transform().SetPosition(finish);
+    controller.playerAnimator->SetInteger("Action", 10);
     controller.LevelComplete();
     Run(4.5f);
     ASSERT_TRUE(controller.SpecialRewardPanal->activeSelf());
     EXPECT_EQ(controller.SpecialRewardNameText->text, "Heroine");
+    const platform::Vector3 stood = controller.player->transform().position();
 
     controller.GetSpecialReward();  // what the offer's video pays
     EXPECT_FALSE(controller.SpecialRewardPanal->activeSelf());
     EXPECT_EQ(Store(keys::Player), 1);
+    EXPECT_LT(platform::Vector3::Distance(controller.player->transform().position(), stood), 0.01f)
+        << "the new character stands where the winner stood, not back on the start line";
+    EXPECT_EQ(controller.playerAnimator->GetInteger("Action"), 10);
     Run(0.5f);
     Claim();
     EXPECT_EQ(Store(keys::Level), 2) << "the claim buttons are still there after the offer";

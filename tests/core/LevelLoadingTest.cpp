@@ -97,12 +97,13 @@ TEST_F(LevelLoadingTest, TheBonusPanelShowsAfterEveryFourthLevelExceptRightAfter
     }
 }
 
-TEST_F(LevelLoadingTest, ASpecialMissionNumbersItsLabelsByTheMission) {
+// The label names the mission ("LEVEL 4" would pass it off as a normal level); the bar numbers it.
+TEST_F(LevelLoadingTest, ASpecialMissionShowsItsNameAndNumbersItsBarByTheMission) {
     SetStore(keys::LoadMisson, 1);
     SetStore(keys::SpeicalLevelIndex, 3);
     SetStore(keys::Level, 9);
     IKControll& controller = rig.Build();
-    EXPECT_EQ(controller.levelNoTxt->text, "LEVEL 4");
+    EXPECT_EQ(controller.levelNoTxt->text, "Mission3");
     EXPECT_EQ(controller.currentLevetText->text, "4");
     EXPECT_EQ(controller.nextLevelText->text, "5");
 }

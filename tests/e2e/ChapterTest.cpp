@@ -150,6 +150,21 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
     EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
 }
 
+// A player who reacts late (two seconds after each hand-over) still wins every level of
+// the chapter: no action of it has a danger, so waiting never costs the level.
+TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
+    std::string out;
+    const std::string store = StorePath("slow");
+    ASSERT_EQ(RunLimbrush({"--headless", "--autoplay-slow", "--levels", "8", "--seed", "7", "--store", store}, &out),
+              0)
+        << out;
+    for (int level = 1; level <= kChapterLevels; ++level)
+        EXPECT_NE(out.find("level " + std::to_string(level) + " normal won\n"), std::string::npos) << level;
+    EXPECT_NE(out.find("autoplay: 8 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+              std::string::npos)
+        << out.substr(out.find("autoplay:"));
+}
+
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
 // somewhere inside the chapter; the next run continues from the stored level.
 TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) {
