@@ -1,9 +1,13 @@
 #include "app/AutoPlayer.h"
 
+#include "app/ScreenButtons.h"
+
 #include "character/ActionIKTrigger.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/LevelContext.h"
 #include "core/IKControll.h"
+#include "economy/DailyRewardStyling.h"
+#include "economy/MainMenuManager.h"
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
 #include "platform/core/Time.h"
@@ -36,8 +40,6 @@ constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between
 constexpr float kScrubTo = 0.85f;
 constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
 
-bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
-
 Vector2 Centre(const platform::Component& element) {
     const platform::RectTransform* rect = platform::RectTransform::Find(element.gameObject());
     if (!rect) return Vector2();
@@ -50,26 +52,14 @@ Vector2 ScreenPoint(const platform::Ref<platform::RectTransform>& marker) {
     return Vector2(at.x, at.y);
 }
 
-// A button its panel is still growing into view (the win panel's claim buttons) is not yet
-// where the finger lands.
-bool FullSize(const platform::Component& element) {
-    for (const platform::Transform* t = element.transform().parent(); t && t->parent(); t = t->parent())
-        if (t->localScale().x < 0.999f) return false;
-    return true;
+platform::GameObject* FirstLaunchPanel() {
+    const MainMenuManager* menu = MainMenuManager::instance.get();
+    return menu ? menu->FirstCharaterSelectionPanal.get() : nullptr;
 }
 
-platform::Button* Pressable(platform::Button* button) {
-    return button && Shown(&button->gameObject()) && button->interactable && FullSize(*button) ? button : nullptr;
-}
-
-platform::Button* ButtonOf(const platform::Ref<platform::GameObject>& object) {
-    return object ? Pressable(object->GetComponent<platform::Button>()) : nullptr;
-}
-
-platform::Button* NamedButton(const platform::GameObject& root, std::string_view name) {
-    for (platform::Button* button : root.GetComponentsInChildren<platform::Button>())
-        if (button->gameObject().name == name) return Pressable(button);
-    return nullptr;
+platform::GameObject* DailyPanel() {
+    const DailyRewardStyling* daily = DailyRewardStyling::instance.get();
+    return daily ? daily->uiPanel.get() : nullptr;
 }
 
 // The limb whose handle the player works while an action waits for it: the first of
@@ -119,6 +109,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         videoAsked_ = false;
         videoRefused_ = true;
     }
+    if (TourStep(*game, events)) return;
     if (const Choice choice = ButtonToPress(*game); choice.button) {
         if (down_) Lift(events);
         Tap(*choice.button, events);
@@ -151,11 +142,27 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
     panel_ = now;
 }
 
+bool AutoPlayer::TourStep(const IKControll& game, std::vector<InputEvent>& events) {
+    if (!options_.visitMenus || tour_.done() || !Shown(game.StartGamePanal.get()) || Shown(FirstLaunchPanel()))
+        return false;
+    const MenuTour::Press press = tour_.Next();
+    if (press.button) {
+        if (down_) Lift(events);
+        Tap(*press.button, events);
+        videoAsked_ = press.video;
+        if (press.video) wait_ = kVideoPatience;
+    }
+    return true;  // the tour waits for its screen
+}
+
 AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     const bool video = options_.claimVideo && !videoRefused_;
     // The no-internet panel covers everything.
     if (const CheckInternet* watcher = CheckInternet::instance.get(); watcher && Shown(watcher->PanelToShow))
         return {NamedButton(*watcher->PanelToShow, "Retry"), false, true};
+    // The first launch's character choice and the daily reward shown at the first start cover the menu.
+    if (platform::GameObject* first = FirstLaunchPanel(); Shown(first)) return {NamedButton(*first, "ChooseHero")};
+    if (platform::GameObject* daily = DailyPanel(); Shown(daily)) return {NamedButton(*daily, "Back")};
     // Offers over the win panel first: the rate-us prompt, then the reward character.
     if (Shown(game.RateUsPanel)) return {RateUsButton(*game.RateUsPanel)};
     if (Shown(game.SpecialRewardPanal)) return {NamedButton(*game.SpecialRewardPanal, video ? "Unlock" : "Close"), video};
@@ -165,8 +172,8 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         return {Pressable(video ? game.doubleRewardButton.get() : game.singleRewardButton.get()), video};
     }
     if (Shown(game.LevelFailPanal)) {
-        if (platform::Button* skip = ButtonOf(game.skipLevel)) return {skip, true};  // the skip is a video
-        return {ButtonOf(game.retryLevel)};
+        if (platform::Button* skip = ButtonOf(game.skipLevel.get())) return {skip, true};  // the skip is a video
+        return {ButtonOf(game.retryLevel.get())};
     }
     if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
@@ -179,8 +186,8 @@ platform::Button* AutoPlayer::RateUsButton(const platform::GameObject& panel) co
     return NamedButton(panel, "Close");
 }
 
-void AutoPlayer::Tap(const platform::Button& button, std::vector<InputEvent>& events) {
-    Press(Centre(button), events);
+void AutoPlayer::Tap(const platform::Component& element, std::vector<InputEvent>& events) {
+    Press(Centre(element), events);
     releaseNext_ = true;
     wait_ = kAfterTap;
 }

@@ -12,7 +12,9 @@
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
 // after each hand-over before it touches the screen (a level it failed once is then
-// played at once).
+// played at once). On a first start it chooses the hero and closes the daily reward;
+// with `visitMenus` it first tours the menu screens (MenuTour).
+#include "app/MenuTour.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
@@ -22,6 +24,7 @@
 namespace platform {
 class Button;
 class GameObject;
+class Component;
 }  // namespace platform
 
 namespace game {
@@ -34,6 +37,7 @@ public:
         bool claimVideo = false;  // claim the win reward through the video multiplier (and rate five stars)
         // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
         double lateBy = 0.0;
+        bool visitMenus = false;  // visit the main-menu screens before the first level
         bool idleOnce = false;    // leave one idle action alone until its countdown interstitial
     };
     static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
@@ -62,7 +66,7 @@ private:
     platform::Button* RateUsButton(const platform::GameObject& panel) const;
     // True while the player idles on purpose through a countdown interstitial.
     bool WaitingOutCountdown();
-    void Tap(const platform::Button& button, std::vector<platform::InputEvent>& events);
+    void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
@@ -78,7 +82,11 @@ private:
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
 
+    // The tour of the menu screens; true while it has pressed something this frame.
+    bool TourStep(const IKControll& game, std::vector<platform::InputEvent>& events);
+
     Options options_;
+    MenuTour tour_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over

@@ -8,6 +8,8 @@
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayRewards.h"
 #include "core/LevelPlayTypes.h"
+#include "economy/EconomyRegistration.h"
+#include "app/MenuLevelHost.h"
 #include "services/RewardActions.h"
 #include "services/ServiceTypes.h"
 #include "shell/ShellTypes.h"
@@ -62,17 +64,20 @@ void RegisterAllTypes() {
     platform::RegisterRenderTypes(registry);
     RegisterShellTypes(registry);
     RegisterServiceTypes(registry);
+    RegisterEconomy(registry);
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
     RegisterCombat(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterAppTypes(registry);
+    UseLevelMenuHost();
 }
 
 void RegisterAllRewards() {
     static const bool registered = [] {
         RegisterLevelPlayRewards();
+        RegisterEconomyRewards();
         return true;
     }();
     (void)registered;

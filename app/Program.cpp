@@ -116,7 +116,7 @@ std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, co
     player = nullptr;
     if (o.autoplay) {
         auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{
-            o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayIdle});
+            o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayMenus, o.autoplayIdle});
         player = autoPlayer.get();
         return autoPlayer;
     }

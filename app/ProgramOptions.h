@@ -25,6 +25,7 @@ struct ProgramOptions {
     double screenshotAt = 1.0;
     bool autoplay = false;       // the built-in player drives the pointer
     bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
+    bool autoplayMenus = false;  // ... after visiting every main-menu screen
     bool autoplaySlow = false;   // ... and reacts late on the first attempt of each level
     bool autoplayIdle = false;   // ... and once waits out the countdown interstitial of an idle action
     std::optional<int> levels;   // the built-in player stops after this many levels

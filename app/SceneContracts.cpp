@@ -10,7 +10,11 @@
 #include "character/PlayerIKSetup.h"
 #include "core/LevelManager.h"
 #include "core/RewardBar.h"
+#include "economy/FortuneWheel.h"
+#include "economy/PlayerSelection.h"
+#include "economy/WheelPart.h"
 #include "platform/ui/Collider2D.h"
+#include "platform/ui/Image.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +53,8 @@ public:
         for (const FighterControl* fighter : object.GetComponents<FighterControl>()) CheckFighter(*fighter);
         for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
         for (const PlayerCamera* rig : object.GetComponents<PlayerCamera>()) CheckFollowRig(*rig);
+        for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
+        for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
@@ -194,6 +200,45 @@ private:
     void CheckFollowRig(const PlayerCamera& rig) {
         if (rig.height < 0.0f)
             Report(rig.gameObject(), "height", fmt::format("{} is below what the rig follows", rig.height));
+    }
+
+    // Each tile shows its portrait, its lock cover and, under its second child, the coin or video lock.
+    void CheckRoster(const PlayerSelection& screen) {
+        if (screen.characterImages.size() < screen.charactersNew.size())
+            Report(screen.gameObject(), "characterImages",
+                   fmt::format("{} tile holders for {} characters", screen.characterImages.size(),
+                               screen.charactersNew.size()));
+        for (size_t i = 0; i < screen.charactersNew.size(); ++i) {
+            const platform::Image* tile = screen.charactersNew[i].characterImage.get();
+            const std::string field = fmt::format("charactersNew[{}].characterImage", i);
+            if (!tile) {
+                Report(screen.gameObject(), field, "no tile");
+                continue;
+            }
+            const Transform& t = tile->transform();
+            const Transform* locks = t.childCount() > 1 ? t.GetChild(1) : nullptr;
+            for (const char* name : {"Character", "Locked"})
+                if (!t.Find(name)) Report(tile->gameObject(), field, fmt::format("the tile has no \"{}\"", name));
+            for (const char* name : {"Lock", "VideoLock"})
+                if (!locks || !locks->Find(name))
+                    Report(tile->gameObject(), field, fmt::format("the tile's second child has no \"{}\"", name));
+        }
+    }
+
+    // The prize is the sector the pointer's trigger enters: one sector per prize, each with its picture.
+    void CheckWheel(const FortuneWheel& wheel) {
+        if (!wheel.wheelPartsParent) {
+            Report(wheel.gameObject(), "wheelPartsParent", "no sectors");
+            return;
+        }
+        const auto parts = wheel.wheelPartsParent->GetComponentsInChildren<WheelPart>(true);
+        if (int(parts.size()) != wheel.rewardCount())
+            Report(wheel.gameObject(), "prizes", fmt::format("{} prizes for {} sectors", wheel.rewardCount(), parts.size()));
+        for (const WheelPart* part : parts) {
+            const platform::Collider2D* trigger = part->gameObject().GetComponent<platform::Collider2D>();
+            if (!trigger || !trigger->isTrigger) Report(part->gameObject(), "", "the sector has no 2D trigger");
+            if (!part->PrizeSprite()) Report(part->gameObject(), "", "the sector's fifth child shows no prize");
+        }
     }
 
     // The needle sets the multiplier from the name of the segment it touches.

@@ -6,7 +6,11 @@
 // - every camera view number a trigger or a level switches to exists in the camera rig;
 // - the win panel's multiplier segments are named by their segment number;
 // - an opponent fighter has an armed weapon, and with health a move per exchange of its level;
-// - the follow camera rig (`PlayerCamera.height`) is not below what it follows.
+// - the follow camera rig (`PlayerCamera.height`) is not below what it follows;
+// - a character-selection tile has its "Character", "Locked" and second child with "Lock" and
+//   "VideoLock", and there is a tile holder per roster entry;
+// - the fortune wheel has one sector (`WheelPart` with a 2D trigger and a prize image as its
+//   fifth child) per prize.
 // Each problem names the file, the object path and the field, as the loader's errors do.
 #include "platform/scene/DataError.h"
 #include "platform/scene/GameObject.h"

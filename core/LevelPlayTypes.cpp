@@ -267,6 +267,7 @@ void RegisterHud(TypeRegistry& r) {
         .Field("hardMission", &U::hardMission)
         .Field("worldButton", &U::worldButton)
         .Field("settingsButton", &U::settingsButton)
+        .Field("dailyButton", &U::dailyButton)
         .Field("canvasStaringRing", &U::canvasStaringRing)
         .Field("coinsTween", &U::coinsTween)
         .Field("CompletionBar", &U::CompletionBar)

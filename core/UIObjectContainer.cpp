@@ -30,7 +30,7 @@ void UIObjectContainer::ActiveLoadingPanel(bool loadscene) {
 
 void UIObjectContainer::EnableMainMenuButton(bool flag) {
     for (auto* button : {&skinButton, &storiesButton, &speicalMission, &freeSpinButton, &hardMission, &worldButton,
-                         &settingsButton})
+                         &settingsButton, &dailyButton})
         Show(*button, flag);
 }
 
@@ -41,6 +41,7 @@ void UIObjectContainer::EnableSomeScreenButton(int scenario, bool flag) {
     if (scenario == 0) return;
     Show(worldButton, flag);
     Show(settingsButton, flag);
+    Show(dailyButton, flag);
 }
 
 void UIObjectContainer::ShowStaringRing(platform::Transform* screenPoint, int ringNumber) {

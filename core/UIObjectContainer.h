@@ -31,6 +31,7 @@ public:
     platform::Ref<platform::GameObject> hardMission;
     platform::Ref<platform::GameObject> worldButton;
     platform::Ref<platform::GameObject> settingsButton;
+    platform::Ref<platform::GameObject> dailyButton;  // opens the daily-reward calendar
     std::vector<platform::Ref<WorldToUI>> canvasStaringRing;
     platform::Ref<CoinsTween> coinsTween;
     platform::Ref<platform::GameObject> CompletionBar;
@@ -50,7 +51,7 @@ public:
     // covers the screen for a moment.
     void ActiveLoadingPanel(bool loadscene);
     void EnableMainMenuButton(bool flag);
-    // Scenario 1: free spin, hard mission, world and settings; scenario 0: free spin
+    // Scenario 1: free spin, hard mission, world, settings and daily; scenario 0: free spin
     // and hard mission; other scenarios change nothing.
     void EnableSomeScreenButton(int scenario, bool flag);
     // Ring `ringNumber` follows the point and shows while there is one.

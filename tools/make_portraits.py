@@ -7,10 +7,12 @@ character's materials (data/materials), so the picture matches the 3D model.
 Shapes are signed distance fields; a pixel takes the part of a shape that covers
 it, so edges come out smooth without supersampling. Only the standard library is
 used (zlib and struct write the PNG), and the same bytes come out on every run.
-Run it again after changing a look or a material and commit the PNGs.
+Run it again after changing a look or a material and commit the PNGs; names on the
+command line (`make_portraits.py chef`) draw only those characters.
 """
 
 import json
+import sys
 import math
 import os
 import struct
@@ -314,6 +316,10 @@ LOOKS = {
     "racer": {"card": hex_colour("#7B2CBF"), "skin": material("skin"), "hair": material("hair_red"),
               "top": material("racing_suit"), "hair_back": ponytail_back, "hair_front": headband_hair,
               "blush": True, "outfit": [stripes]},
+    "skater": {"card": hex_colour("#F77F00"), "skin": material("skin"), "hair": material("hair_blond"),
+               "top": material("hoodie"), "hair_back": long_hair_back, "hair_front": fringe, "blush": True},
+    "chef": {"card": hex_colour("#06D6A0"), "skin": material("skin_tan"), "hair": material("hair_red"),
+             "top": material("chef_coat"), "hair_back": no_hair_back, "hair_front": short_hair, "outfit": [collar]},
     # The opponents of the fight levels (data/prefabs/opponents), on a dark red card.
     "thug": {"card": hex_colour("#9D0208"), "skin": material("skin_tan"), "hair": material("hair"),
              "top": material("opp_red"), "hair_back": no_hair_back, "hair_front": short_hair, "outfit": [collar]},
@@ -330,6 +336,8 @@ LOOKS = {
 
 def main():
     for name, look in LOOKS.items():
+        if len(sys.argv) > 1 and name not in sys.argv[1:]:
+            continue
         path = os.path.join(OUT, "portrait_" + name + ".png")
         with open(path, "wb") as f:
             f.write(draw(look).png())

@@ -2,7 +2,8 @@
 # Takes the README's pictures again, into a folder you name (never over tracked files):
 #   tools/pictures.sh /tmp/pictures
 # Each picture is a window run under a virtual display (540 x 960, seed 1) on a fresh
-# store, with the built-in player, stopped at the game time the table gives. Copy the
+# store, with the built-in player, stopped at the game time the table gives (the player
+# first answers the first start's hero choice and closes the daily reward, about 0.7 s). Copy the
 # ones you want into docs/ yourself. Needs xvfb-run and a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,11 +17,11 @@ game=build/release/limbrush
 
 # name  game time  what it shows
 pictures=(
-  "start  5    level 1 starting down its street"
-  "action 7.4  the first action with the limb handle and its goal marker"
-  "hit    8.3  the first punch landing: the bag swings, the burst"
-  "park   12   a punch in the park"
-  "win    22.9 the win panel with the reward bar and the claim buttons"
+  "start  5.7  level 1 starting down its street"
+  "action 8.1  the first action with the limb handle and its goal marker"
+  "hit    9.0  the first punch landing: the bag swings, the burst"
+  "park   12.7 a punch in the park"
+  "win    23.9 the win panel with the reward bar and the claim buttons"
 )
 for row in "${pictures[@]}"; do
   read -r name at _ <<<"$row"
@@ -41,6 +42,9 @@ for row in "${fights[@]}"; do
   read -r name at who _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
   "$game" --store "$store" store set Level 6 >/dev/null
+  # A returning player: the hero chosen and no daily reward due, so nothing covers the versus screen.
+  "$game" --store "$store" store set Player 0 >/dev/null
+  "$game" --store "$store" store set DailyReward.NextRewardTime "1/1/9999 12:00:00 AM" >/dev/null
   player=()
   [ "$who" = player ] && player=(--autoplay)
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" "${player[@]}" \

@@ -10,6 +10,7 @@
 #include "character/IkTargetMove.h"
 #include "character/PlayerIKSetup.h"
 #include "platform/camera/Camera.h"
+#include "tests/support/Catalogue.h"
 
 #include <optional>
 #include <set>
@@ -74,7 +75,7 @@ TEST_F(LateReactionTest, ALatePlayerWinsEachLevelWithEveryCharacterAndNothingLea
             SCOPED_TRACE("character " + std::to_string(character) + ", level " + std::to_string(level + 1));
             FreshWorld();
             SetStore(keys::Player, character);
-            SetStore(keys::Level, level);
+            SetStore(keys::Level, CataloguePosition("Level" + std::to_string(level + 1)));
             IKControll& game = LoadMainMenu();
             const int tasks = int(game.levelManager->levelTasks.size());
             auto source = std::make_unique<AutoPlayer>(AutoPlayer::Options{false, kLateBy});

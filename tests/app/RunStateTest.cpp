@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,8 +50,13 @@ std::string RunLimbrush(std::vector<std::string> args) {
 
 // The autoplay summary without the real time it took.
 // A new store each time, so both runs start from the same progress.
+// A store of this test process's own, so parallel runs of the suite never share one.
+std::string OwnStore(const std::string& name) {
+    return testing::TempDir() + std::to_string(::getpid()) + "-" + name;
+}
+
 std::string PlayTwoLevels(const std::string& store) {
-    const std::string path = testing::TempDir() + store;
+    const std::string path = OwnStore(store);
     std::filesystem::remove(path);
     std::string out = RunLimbrush({"--headless", "--autoplay", "--levels", "2", "--seed", "7", "--store", path});
     const size_t summary = out.find("autoplay:");
@@ -116,7 +123,7 @@ protected:
 };
 
 TEST_F(RunState, LeftoversOfARunAreGoneWhenTheNextRunsEngineStarts) {
-    RunLimbrush({"--headless", "--frames", "30", "--store", testing::TempDir() + "runstate-first.db"});
+    RunLimbrush({"--headless", "--frames", "30", "--store", OwnStore("runstate-first.db")});
     for (const Leftover& l : Leftovers()) {
         l.leave();
         EXPECT_FALSE(l.fresh()) << l.name << " was not changed";

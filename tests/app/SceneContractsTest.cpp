@@ -83,6 +83,14 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
           {"Level/Brute", "forces", "1 entries for the 3 exchanges of the level's tasks"},
           {"Level/Unarmed", "Weapon", "expected a weapon object with a collider and a FighterWeapon"}}},
         {"follow_rig.json", {{"Low", "height", "-2 is below what the rig follows"}}},
+        {"menus.json",
+         {{"Characters", "characterImages", "1 tile holders for 2 characters"},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile has no \"Locked\""},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile's second child has no \"Lock\""},
+          {"Characters/Tile1", "charactersNew[1].characterImage", "the tile's second child has no \"VideoLock\""},
+          {"Wheel", "prizes", "3 prizes for 2 sectors"},
+          {"Wheel/Parts/Solid", "", "the sector has no 2D trigger"},
+          {"Wheel/Parts/Solid", "", "the sector's fifth child shows no prize"}}},
     };
     const std::optional<game::CameraRigViews> rig = Rig();
     ASSERT_TRUE(rig);

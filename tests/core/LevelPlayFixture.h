@@ -10,6 +10,7 @@
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "core/LevelPlayTypes.h"
+#include "economy/DailyRewardStyling.h"
 #include "shell/StoreKeys.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Screen.h"
@@ -60,8 +61,11 @@ protected:
         platform::SceneManager::SetBuildScenes({"Splash", "MainMenu"}, "Splash");
     }
 
-    // The real main scene, as the build loads it.
+    // The real main scene, as the build loads it, for a returning player: the first
+    // launch's character choice was made and the daily reward of this run was offered.
     IKControll& LoadMainMenu() {
+        if (!keys::Player.IsSet()) keys::Player.Set(0);
+        DailyRewardStyling::loading1stTime = false;
         platform::SceneManager::LoadSceneNow("MainMenu");
         return *IKControll::instance;
     }

@@ -13,6 +13,7 @@
 #include "shell/StoreKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
+#include "tests/support/Catalogue.h"
 
 namespace game::test {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(StartScreenTest, OnlyTheRestartsThatEndALevelPayItsReward) {
 
 TEST_F(StartScreenTest, APromptLastsFromItsHandOverToItsActionsCompletionAndNeverOutlivesTheLevel) {
     // Level 6: a punch without a prompt, then the jump with one.
-    IKControll& game = Load(5);
+    IKControll& game = Load(CataloguePosition("Level6"));
     LevelManager& level = *game.levelManager;
     Tap(Find("StartButton"));
     level.SetTask();
