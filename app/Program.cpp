@@ -61,6 +61,9 @@ void PrepareData(const ProgramOptions& o) {
         platform::Assets::SetDataDir(o.dataDir);
     }
     std::string settings = platform::Assets::FilePath("settings", ".json");
+    // Each run's settings are its data's and its --settings file's only: nothing stays from
+    // an earlier run in the same process (the end-to-end tests run the program many times).
+    platform::Settings::Reset();
     try {
         if (std::filesystem::exists(settings)) platform::Settings::MergeFile(settings);
         if (!o.settingsFile.empty()) platform::Settings::MergeFile(o.settingsFile);
