@@ -4,10 +4,12 @@
 #include "shell/VibrationsManager.h"
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
+#include "character/GFCharacter.h"
 #include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
+#include "character/TriggerEvent.h"
 #include "character/LimbControl.h"
 #include "character/LevelStage.h"
 #include "character/Opponent.h"
@@ -122,6 +124,10 @@ void ActionIKTrigger::StartActionExternally() {
     if (CharacterAnimationTrigger* character = PlayerCharacter()) DescribeActionTo(*character);
     SetPlayerAction(animStartIndex);
     WakeEndTriggers(false);
+    // The level's scripted events of this task follow the fight's exchange.
+    LevelStage* level = CurrentLevel();
+    if (level && !level->actionEnterTriggers.empty() && level->actionEnterTriggers.front())
+        if (auto* events = level->actionEnterTriggers.front()->GetComponent<TriggerEvent>()) events->DelayEventTrigger(5.0f);
 }
 
 void ActionIKTrigger::DescribeActionTo(CharacterAnimationTrigger& character) const {
@@ -201,8 +207,17 @@ void ActionIKTrigger::CheckTargetComplete() {
 void ActionIKTrigger::PutAwayEndTriggers() {
     LevelStage* level = CurrentLevel();
     if (!level) return;
-    for (const auto& end : level->actionEndTriggers)
-        if (end) end->SetActive(false);
+    for (const auto& end : level->actionEndTriggers) {
+        if (!end) continue;
+        if (auto* companion = end->GetComponent<GFCharacter>()) {
+            // The companion reacts and the level is won, without a finish line.
+            companion->ActionCompleted();
+            HidePauseButton();
+            Invoke("ShowMissionCompletePanal", 2.0f);
+            continue;
+        }
+        end->SetActive(false);
+    }
 }
 
 void ActionIKTrigger::MoveCharacterAfterAction() {

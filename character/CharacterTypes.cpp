@@ -1,15 +1,21 @@
 #include "character/CharacterTypes.h"
 
 #include "character/ActionIKTrigger.h"
+#include "character/BreakBridge.h"
 #include "character/CameraAndHitPointOffSet.h"
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/Drager.h"
+#include "character/GFCharacter.h"
 #include "character/IkTargetMove.h"
+#include "character/LevelEventHelpers.h"
+#include "character/MouseRotator.h"
 #include "character/MultiTargetCamera.h"
 #include "character/HitReaction.h"
+#include "character/ObjectRotation.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
+#include "character/TriggerEvent.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace game {
@@ -202,6 +208,93 @@ void RegisterCameras(platform::TypeRegistry& r) {
         .Field("camera", &M::camera);
 }
 
+void RegisterTriggerEvent(platform::TypeRegistry& r) {
+    using T = TriggerEvent;
+    using TransformRef = platform::Ref<platform::Transform>;
+    r.Type<T>("TriggerEvent")
+        .Field("startEvent", &T::startEvent)
+        .Field("delayEvent", &T::delayEvent)
+        .Field("isTriggerEnterEvent", &T::isTriggerEnterEvent)
+        .Field("triggerEnterEvent", &T::triggerEnterEvent)
+        .Field("isAnyTriggerInvoke", &T::isAnyTriggerInvoke)
+        .Field("anyTriggerEvent", &T::anyTriggerEvent)
+        .Field("isTagTriggerInvoke", &T::isTagTriggerInvoke)
+        .Field("triggerTag", &T::triggerTag)
+        .Field("tagTriggerEvent", &T::tagTriggerEvent)
+        .Field("playerAnim", &T::playerAnim)
+        .Field("NPCTransform", &T::NPCTransform)
+        .Method<float>("DelayEventTrigger", &T::DelayEventTrigger)
+        .Method<platform::Ref<platform::GameObject>>("DestroyGO", &T::DestroyGO)
+        .Method<bool>("changeGravity", &T::changeGravity)
+        .Method("ChangeGetUpPoint", &T::ChangeGetUpPoint)
+        .Method<std::string>("PrintString", &T::PrintString)
+        .Method<int>("ResetCamera", &T::ResetCamera)
+        .Method<float>("ResetCamFOV", &T::ResetCamFOV)
+        .Method("StopPlayer", &T::StopPlayer)
+        .Method("ResumePlayer", &T::ResumePlayer)
+        .Method("PlayerWalkEnable", &T::PlayerWalkEnable)
+        .Method("PlayerRunEnable", &T::PlayerRunEnable)
+        .Method("PlayerIdle", &T::PlayerIdle)
+        .Method<std::string>("SetPlayerAnimation", &T::SetPlayerAnimation)
+        .Method<bool>("SwitchTurnAxis", &T::SwitchTurnAxis)
+        .Method<float>("SetPlayAnimSpeed", &T::SetPlayAnimSpeed)
+        .Method<float>("TurnPlayerAngle_Yaxis", &T::TurnPlayerAngle_Yaxis)
+        .Method<TransformRef>("TurnNPCAngle_YAxis", &T::TurnNPCAngle_YAxis)
+        .Method("StopGame", &T::StopGame)
+        .Method<float>("SetPlayerScale", &T::SetPlayerScale)
+        .Method<TransformRef>("SetPlayerPosition", &T::SetPlayerPosition)
+        .Method<TransformRef>("SetNPCTargetPos", &T::SetNPCTargetPos)
+        .Method<TransformRef>("SetNPCPos", &T::SetNPCPos)
+        .Method<int>("SetSpeicalProp", &T::SetSpeicalProp)
+        .Method("SetSphereOnHands", &T::SetSphereOnHands);
+}
+
+void RegisterCompanion(platform::TypeRegistry& r) {
+    using T = GFCharacter;
+    r.Type<T>("GFCharacter")
+        .Field("animator", &T::animator)
+        .Field("actionIndex", &T::actionIndex)
+        .Field("actionSpeed", &T::actionSpeed)
+        .Field("startActionIndex", &T::startActionIndex)
+        .Field("startAtionSpeed", &T::startAtionSpeed)
+        .Field("actionSound", &T::actionSound)
+        .Field("actionProp", &T::actionProp)
+        .Field("endActionIndex", &T::endActionIndex)
+        .Field("endActionSpeed", &T::endActionSpeed)
+        .Field("EndParticles", &T::EndParticles)
+        .Field("maleCharacters", &T::maleCharacters)
+        .Field("femaleCharacters", &T::femaleCharacters)
+        .Method("SetCharacter", &T::SetCharacter)
+        .Method("DoAction", &T::DoAction)
+        .Method("PlaySound", &T::PlaySound);
+}
+
+void RegisterLevelHelpers(platform::TypeRegistry& r) {
+    r.Type<PlayMySound>("PlayMySound").Field("mySound", &PlayMySound::mySound).Method("PlaySound", &PlayMySound::PlaySound);
+    r.Type<AnimTrigger>("AnimTrigger").Field("trigger", &AnimTrigger::trigger).Method("Trigger", &AnimTrigger::Trigger);
+    r.Type<CameraLookAt>("CameraLookAt").Field("target", &CameraLookAt::target).Field("m_camera", &CameraLookAt::m_camera);
+    r.Type<DeactivateByTime>("DeactivateByTime")
+        .Field("DeactivateTime", &DeactivateByTime::DeactivateTime)
+        .Method("DeactivateThis", &DeactivateByTime::DeactivateThis);
+    r.Type<DestroyMe>("DestroyMe").Field("Time", &DestroyMe::Time).Field("destroyImediate", &DestroyMe::destroyImediate);
+    r.Type<BreakBridge>("BreakBridge")
+        .Field("centerPoint", &BreakBridge::centerPoint)
+        .Field("pieces", &BreakBridge::pieces)
+        .Field("soundsOfBreaking", &BreakBridge::soundsOfBreaking)
+        .Method("BreakPieces", &BreakBridge::BreakPieces);
+    using M = MouseRotator;
+    r.Type<M>("MouseRotator")
+        .Field("rotationRange", &M::rotationRange)
+        .Field("rotationSpeed", &M::rotationSpeed)
+        .Field("dampingTime", &M::dampingTime)
+        .Field("autoZeroVerticalOnMobile", &M::autoZeroVerticalOnMobile)
+        .Field("autoZeroHorizontalOnMobile", &M::autoZeroHorizontalOnMobile)
+        .Field("relative", &M::relative);
+    r.Type<ObjectRotation>("ObjectRotation")
+        .Field("rotationSpeed", &ObjectRotation::rotationSpeed)
+        .Field("rotationClamp", &ObjectRotation::rotationClamp);
+}
+
 void RegisterProps(platform::TypeRegistry& r) {
     using H = HitReaction;
     r.Type<H>("HitReaction")
@@ -228,6 +321,9 @@ void RegisterCharacterTypes(platform::TypeRegistry& registry) {
     RegisterAnimationBridge(registry);
     RegisterRig(registry);
     RegisterCameras(registry);
+    RegisterTriggerEvent(registry);
+    RegisterCompanion(registry);
+    RegisterLevelHelpers(registry);
     RegisterProps(registry);
 }
 

@@ -310,4 +310,8 @@ void FighterControl::ShowMissionCompletePanal() {
     if (IKControll* game = IKControll::instance.get()) game->LevelComplete();
 }
 
+void FighterControl::AddGetUpPoint() {
+    if (auto* weapon = Weapon ? Weapon->GetComponent<FighterWeapon>() : nullptr) ++weapon->getUpNumber;
+}
+
 }  // namespace game

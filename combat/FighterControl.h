@@ -6,6 +6,7 @@
 // again with its next move (the next task), until its health is gone and the level is
 // won — or, with `continueOnDeath`, the level goes on with its next task.
 #include "character/IKType.h"
+#include "character/GetUpPointHolder.h"
 #include "character/Opponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -24,7 +25,7 @@ namespace game {
 
 class HealthController;
 
-class FighterControl : public platform::MonoBehaviour, public Opponent {
+class FighterControl : public platform::MonoBehaviour, public Opponent, public GetUpPointHolder {
 public:
     static constexpr float kDamagePerHit = 25.0f;
     static constexpr float kKnockOutThrow = -20.0f;  // along the opponent's forward
@@ -82,6 +83,8 @@ public:
     platform::Transform* TaskView() const override { return cameraPos.get(); }
     std::shared_ptr<platform::Sprite> Portrait() const override { return FighterSprite; }
     const std::string& DisplayName() const override { return FighterName; }
+    // An event volume the fighter lies in moves its weapon's knock-down on to the next get-up point.
+    void AddGetUpPoint() override;
 
 private:
     void Touched(platform::GameObject& by, platform::Vector3 point);

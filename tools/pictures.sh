@@ -2,8 +2,9 @@
 # Takes the README's pictures again, into a folder you name (never over tracked files):
 #   tools/pictures.sh /tmp/pictures
 # Each picture is a window run under a virtual display (540 x 960, seed 1) on a fresh
-# store, with the built-in player, stopped at the game time the table gives (the player
-# first answers the first start's hero choice and closes the daily reward, about 0.7 s). Copy the
+# store (or one whose "Level" the table sets, to start further on), with the built-in
+# player, stopped at the game time the table gives (the player first answers the first
+# start's hero choice and closes the daily reward, about 0.7 s). Copy the
 # ones you want into docs/ yourself. Needs xvfb-run and a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,17 +16,19 @@ mkdir -p "$out"
 game=build/release/limbrush
 [ -x "$game" ] || { echo "pictures.sh: build first (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 
-# name  game time  what it shows
+# name  game time  stored "Level" (- = fresh)  what it shows
 pictures=(
-  "start  5.7  level 1 starting down its street"
-  "action 8.1  the first action with the limb handle and its goal marker"
-  "hit    9.0  the first punch landing: the bag swings, the burst"
-  "park   12.7 a punch in the park"
-  "win    23.9 the win panel with the reward bar and the claim buttons"
+  "start     5.7  - level 1 starting down its street"
+  "action    8.1  - the first action with the limb handle and its goal marker"
+  "hit       9.0  - the first punch landing: the bag swings, the burst"
+  "park      12.7 - a punch in the park"
+  "win       23.9 - the win panel with the reward bar and the claim buttons"
+  "companion 17.0 13 the companion cheering as the punch frees it from its cage"
 )
 for row in "${pictures[@]}"; do
-  read -r name at _ <<<"$row"
+  read -r name at level _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  [ "$level" = - ] || "$game" store set Level "$level" --store "$store" >/dev/null
   xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"

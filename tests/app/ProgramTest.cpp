@@ -35,6 +35,8 @@ std::pair<int, std::string> RunQuietly(std::vector<std::string> args) {
 }
 
 const std::string kBadData = std::string(LIMBRUSH_SOURCE_DIR) + "/tests/fixtures/app/bad";
+// An event volume whose entry list names an action that does not exist.
+const std::string kBadCallback = std::string(LIMBRUSH_SOURCE_DIR) + "/tests/fixtures/app/badcallback";
 
 struct Case {
     std::vector<std::string> args;
@@ -52,6 +54,7 @@ TEST(Program, ExitStatusesAndReasons) {
         {{"--no-such-option"}, 2, "no-such-option"},
         {{"--data", kBadData, "--check-data"}, 2, "Broken.json: object \"Root/Child\": field \"layer\""},
         {{"--data", kBadData, "--headless"}, 2, "field \"layer\""},
+        {{"--data", kBadCallback, "--check-data"}, 2, "no method \"StopThePlayer\""},
         {{"--data", "/no/such/folder", "--headless"}, 2, "/no/such/folder"},
     };
     for (const Case& c : cases) {

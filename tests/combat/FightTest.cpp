@@ -10,6 +10,7 @@
 
 #include "character/IkTargetMove.h"
 #include "character/PlayerIKSetup.h"
+#include "character/TriggerEvent.h"
 #include "platform/physics/Collider.h"
 
 namespace game::test {
@@ -155,6 +156,22 @@ TEST_F(FightTest, ABatBlowCarriesASlowCharacterToTheGetUpPointAndTheExchangeStar
     EXPECT_EQ(game.levelManager->taskIndex, 0);
     EXPECT_TRUE(game.toggles[5]->isOn());
     EXPECT_FALSE(game.LevelFailPanal->activeSelf());
+}
+
+// An event volume the granny lies in gives her bat the next get-up point, and is used up.
+TEST_F(FightTest, AnEventVolumeMovesTheOpponentsWeaponToItsNextGetUpPoint) {
+    LoadFight(kFight3);
+    FighterControl& granny = Opponent();
+    FighterWeapon& bat = *granny.Weapon->GetComponent<FighterWeapon>();
+    const int before = bat.getUpNumber;
+    platform::GameObject* volume = platform::GameObject::Create("GetUpVolume");
+    auto* events = volume->AddComponent<TriggerEvent>();
+    events->isTagTriggerInvoke = true;
+    events->triggerTag = granny.gameObject().tag;
+    events->tagTriggerEvent.AddPersistent(events, "ChangeGetUpPoint");
+    events->OnTriggerEnter(*granny.GetComponent<platform::Collider>());
+    EXPECT_EQ(bat.getUpNumber, before + 1);
+    EXPECT_FALSE(volume->activeSelf());
 }
 
 TEST_F(FightTest, AContinueOnDeathOpponentFallsAndTheLevelGoesOn) {
