@@ -10,6 +10,7 @@
 #include "economy/MainMenuManager.h"
 #include "character/LevelStage.h"
 #include "platform/camera/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,8 @@
 #include "services/RepeatingIntersitial.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <limits>
+#include <string>
 
 namespace game {
 
@@ -39,6 +41,7 @@ constexpr float kScrubStep = 8.0f;   // screen pixels per frame of sideways scru
 constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between these widths
 constexpr float kScrubTo = 0.85f;
 constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
+constexpr int kMissPatience = 45;    // frames resting off the goal before the player sees it missed
 
 Vector2 Centre(const platform::Component& element) {
     const platform::RectTransform* rect = platform::RectTransform::Find(element.gameObject());
@@ -88,10 +91,18 @@ bool ActionIsScrubbed() {
 
 }  // namespace
 
+AutoPlayer::AutoPlayer(Options options) : options_(options), skill_(options.profile.skill, options.seed) {
+    if (options_.claimVideo) options_.profile.choices.claimVideo = options_.profile.choices.takeCharacter = 1.0f;
+}
+
 void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     const IKControll* game = IKControll::instance.get();
-    if (!game) return;  // between scenes
+    if (!game || tally_.gaveUp) return;  // between scenes, or the player left
     CountLevelEnds(*game);
+    if (quitting_ && (Shown(game->LevelFailPanal) || Shown(game->StartGamePanal))) {
+        GiveUp(events);
+        return;
+    }
     if (releaseNext_) {
         Lift(events);
         return;
@@ -111,6 +122,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     }
     if (TourStep(*game, events)) return;
     if (const Choice choice = ButtonToPress(*game); choice.button) {
+        if (!Reacted(choice.button)) return;
         if (down_) Lift(events);
         Tap(*choice.button, events);
         videoAsked_ = choice.video;
@@ -127,19 +139,48 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
                                                         : EndPanel::None;
     if (now == panel_) return;
     videoRefused_ = false;
-    if (panel_ != EndPanel::None) {
-        const bool won = panel_ == EndPanel::Win;
-        ++(won ? tally_.won : tally_.failed);
-        if (!won) failedLevels_.insert(endedId_);
-        std::printf("level %d %s %s\n", tally_.finished(), endedKind_.c_str(), won ? "won" : "failed");
-        std::fflush(stdout);
-    }
+    LeavePanel();
     // The panel shows over the level it ends; the next one is loaded when it closes.
     if (now != EndPanel::None) {
         endedKind_ = game.PlayKind();
         endedId_ = LevelId(game);
+        Choose(now);
     }
     panel_ = now;
+}
+
+void AutoPlayer::LeavePanel() {
+    if (panel_ == EndPanel::None) return;
+    const bool won = panel_ == EndPanel::Win;
+    ++(won ? tally_.won : tally_.failed);
+    if (!won) failedLevels_.insert(endedId_);
+    platform::Log::Transcript("level " + std::to_string(tally_.finished()) + " " + endedKind_ + (won ? " won" : " failed"));
+    panel_ = EndPanel::None;
+}
+
+void AutoPlayer::Choose(EndPanel panel) {
+    const PlayerChoices& chances = options_.profile.choices;
+    const bool won = panel == EndPanel::Win;
+    claimByVideo_ = won && skill_.Chance(chances.claimVideo);
+    takeCharacter_ = won && skill_.Chance(chances.takeCharacter);
+    quitting_ = skill_.Chance(won ? chances.quitAfterWin : chances.quitAfterFail);
+}
+
+void AutoPlayer::GiveUp(std::vector<InputEvent>& events) {
+    if (down_) Lift(events);
+    LeavePanel();
+    tally_.gaveUp = true;
+    platform::Log::Transcript("autoplay: the player leaves the game");
+}
+
+bool AutoPlayer::Reacted(const void* cue) {
+    if (cue != cue_) {
+        cue_ = cue;
+        reaction_ = skill_.ReactionFrames();
+    }
+    if (reaction_ == 0) return true;
+    --reaction_;
+    return false;
 }
 
 bool AutoPlayer::TourStep(const IKControll& game, std::vector<InputEvent>& events) {
@@ -156,7 +197,6 @@ bool AutoPlayer::TourStep(const IKControll& game, std::vector<InputEvent>& event
 }
 
 AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
-    const bool video = options_.claimVideo && !videoRefused_;
     // The no-internet panel covers everything.
     if (const CheckInternet* watcher = CheckInternet::instance.get(); watcher && Shown(watcher->PanelToShow))
         return {NamedButton(*watcher->PanelToShow, "Retry"), false, true};
@@ -165,15 +205,20 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     if (platform::GameObject* daily = DailyPanel(); Shown(daily)) return {NamedButton(*daily, "Back")};
     // Offers over the win panel first: the rate-us prompt, then the reward character.
     if (Shown(game.RateUsPanel)) return {RateUsButton(*game.RateUsPanel)};
-    if (Shown(game.SpecialRewardPanal)) return {NamedButton(*game.SpecialRewardPanal, video ? "Unlock" : "Close"), video};
+    if (Shown(game.SpecialRewardPanal)) {
+        const bool take = takeCharacter_ && !videoRefused_;
+        return {NamedButton(*game.SpecialRewardPanal, take ? "Unlock" : "Close"), take};
+    }
     if (Shown(game.LevelCompletePanal)) {
+        const bool video = claimByVideo_ && !videoRefused_;
         // The claim buttons belong to the panel's second phase, after the reward character's reveal.
         if (!game.levelCompleteAnimator || !game.levelCompleteAnimator->GetBool("ShowPhase2")) return {};
         return {Pressable(video ? game.doubleRewardButton.get() : game.singleRewardButton.get()), video};
     }
     if (Shown(game.LevelFailPanal)) {
-        if (platform::Button* skip = ButtonOf(game.skipLevel.get())) return {skip, true};  // the skip is a video
-        return {ButtonOf(game.retryLevel.get())};
+        // Tries the level again; skips it (a video) only where it cannot.
+        if (platform::Button* retry = ButtonOf(game.retryLevel.get())) return {retry};
+        return {ButtonOf(game.skipLevel.get()), true};
     }
     if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
@@ -188,6 +233,7 @@ platform::Button* AutoPlayer::RateUsButton(const platform::GameObject& panel) co
 
 void AutoPlayer::Tap(const platform::Component& element, std::vector<InputEvent>& events) {
     Press(Centre(element), events);
+    cue_ = nullptr;
     releaseNext_ = true;
     wait_ = kAfterTap;
 }
@@ -198,6 +244,8 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         if (down_) Lift(events);
         heldLimb_ = -1;
         settle_ = 0;
+        tries_ = 0;
+        cue_ = nullptr;
         handOverAt_.reset();
         return;
     }
@@ -211,8 +259,14 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         return;
     }
     if (!down_) {
+        if (!Reacted(&game.targetsStart[size_t(limb)])) return;
+        cue_ = nullptr;
+        if (limb != heldLimb_) tries_ = 0;
         scrubbing_ = ActionIsScrubbed();
         heldLimb_ = limb;
+        aim_ = scrubbing_ ? Vector2() : skill_.AimError(tries_, float(platform::Screen::height));
+        onAim_ = 0;
+        closest_ = std::numeric_limits<float>::max();
         Press(scrubbing_ ? Vector2(platform::Screen::width * (scrubDirection_ > 0 ? kScrubFrom : kScrubTo),
                                    platform::Screen::height * kScrubHeight)
                          : ScreenPoint(game.targetsStart[size_t(limb)]),
@@ -266,10 +320,29 @@ void AutoPlayer::Scrub(std::vector<InputEvent>& events) {
 }
 
 void AutoPlayer::Drag(const IKControll& game, int limb, std::vector<InputEvent>& events) {
-    const Vector2 error = ScreenPoint(game.targetsEnd[size_t(limb)]) - ScreenPoint(game.targetsStart[size_t(limb)]);
+    const Vector2 error =
+        ScreenPoint(game.targetsEnd[size_t(limb)]) + aim_ - ScreenPoint(game.targetsStart[size_t(limb)]);
     const float length = error.magnitude();
+    // Off the marker, the player sees the action still waiting once the handle came no nearer
+    // to where it aimed for a while: it lifts and tries again.
+    if (aim_.magnitude() > 0.0f) {
+        onAim_ = length < closest_ - 0.5f ? 0 : onAim_ + 1;
+        closest_ = std::min(closest_, length);
+        if (onAim_ > kMissPatience) {
+            Missed(events);
+            return;
+        }
+    }
     if (length < 1.0f) return;  // on the marker: hold still while the goal counts the limb
     MoveTo(position_ + error * (std::min(length, kDragStep) / length), events);
+}
+
+void AutoPlayer::Missed(std::vector<InputEvent>& events) {
+    ++tally_.missed;
+    ++tries_;
+    platform::Log::Transcript("autoplay: missed the goal");
+    Lift(events);
+    wait_ = kRetouchFrames;
 }
 
 void AutoPlayer::Press(Vector2 at, std::vector<InputEvent>& events) {

@@ -14,7 +14,13 @@
 // after each hand-over before it touches the screen (a level it failed once is then
 // played at once). On a first start it chooses the hero and closes the daily reward;
 // with `visitMenus` it first tours the menu screens (MenuTour).
+// A profile makes it a simulated player: its skill delays each first touch and puts its
+// finger off the goal now and then (it lifts and tries again, nearer each time), and the
+// choices of each end panel (video or 1x, take the character, leave the game) are drawn
+// with the profile's chances from the run's seed.
 #include "app/MenuTour.h"
+#include "app/PlayerProfile.h"
+#include "app/PlayerSkill.h"
 #include "platform/input/InputSource.h"
 
 #include <optional>
@@ -34,21 +40,25 @@ class IKControll;
 class AutoPlayer : public platform::InputSource {
 public:
     struct Options {
-        bool claimVideo = false;  // claim the win reward through the video multiplier (and rate five stars)
+        bool claimVideo = false;  // always claim through the video multiplier and take the offered character
         // Game seconds a slow player waits after each hand-over on a level's first attempt (0: at once).
         double lateBy = 0.0;
         bool visitMenus = false;  // visit the main-menu screens before the first level
+        PlayerProfile profile;
+        std::uint32_t seed = 1;   // of the player's own choices and hands
         bool idleOnce = false;    // leave one idle action alone until its countdown interstitial
     };
     static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
     struct Tally {
         int won = 0;
         int failed = 0;
+        int missed = 0;       // drags that ended off the goal
+        bool gaveUp = false;  // the player left the game (a profile's quit choice)
         int finished() const { return won + failed; }  // levels left through their end panel
     };
 
-    AutoPlayer() = default;
-    explicit AutoPlayer(Options options) : options_(options) {}
+    AutoPlayer() : AutoPlayer(Options{}) {}
+    explicit AutoPlayer(Options options);
 
     void Poll(double now, std::vector<platform::InputEvent>& events) override;
     const Tally& tally() const { return tally_; }
@@ -62,6 +72,12 @@ private:
     };
 
     void CountLevelEnds(const IKControll& game);
+    void LeavePanel();  // counts and prints the level the end panel showed over
+    // Draws this end panel's choices from the profile.
+    void Choose(EndPanel panel);
+    void GiveUp(std::vector<platform::InputEvent>& events);
+    // True once the player has reacted to `cue` (a button or a handle new on the screen).
+    bool Reacted(const void* cue);
     Choice ButtonToPress(const IKControll& game) const;
     platform::Button* RateUsButton(const platform::GameObject& panel) const;
     // True while the player idles on purpose through a countdown interstitial.
@@ -78,6 +94,7 @@ private:
     void Scrub(std::vector<platform::InputEvent>& events);
     // One frame of dragging: the finger moves the handle toward its goal marker.
     void Drag(const IKControll& game, int limb, std::vector<platform::InputEvent>& events);
+    void Missed(std::vector<platform::InputEvent>& events);  // the drag ended off the goal
     void Press(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void MoveTo(platform::Vector2 at, std::vector<platform::InputEvent>& events);
     void Lift(std::vector<platform::InputEvent>& events);
@@ -87,6 +104,7 @@ private:
 
     Options options_;
     MenuTour tour_;
+    PlayerSkill skill_;
     Tally tally_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
@@ -102,6 +120,15 @@ private:
     bool scrubbing_ = false;
     bool videoAsked_ = false;    // a video button was pressed and no ad showed yet
     bool videoRefused_ = false;  // no video came on this end panel: claim without one
+    bool claimByVideo_ = false;  // this end panel's choices
+    bool takeCharacter_ = false;
+    bool quitting_ = false;
+    const void* cue_ = nullptr;  // what the player is reacting to
+    int reaction_ = 0;           // frames of reaction still to wait
+    platform::Vector2 aim_;      // where the finger lands off the goal marker
+    int tries_ = 0;              // misses of the current goal
+    int onAim_ = 0;              // frames the handle came no nearer to where the finger aims
+    float closest_ = 0;          // the nearest the handle came to it
     bool idling_ = false;       // a countdown runs while the player leaves the limb alone
     bool idledOnce_ = false;    // the countdown was waited out once
     float scrubDirection_ = 1.0f;

@@ -113,13 +113,22 @@ void StopOnFailedLoad() {
     if (auto failure = platform::SceneManager::TakeFailedLoad()) throw BadInput(failure->what());
 }
 
+// The built-in player's options: its skill, its profile's choices and the run's seed.
+AutoPlayer::Options PlayerOptions(const ProgramOptions& o) {
+    AutoPlayer::Options options{o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayMenus};
+    options.profile.skill = o.autoplaySkill.value_or(1.0f);
+    options.profile.choices = o.autoplayChoices;
+    options.seed = platform::Settings::Get<unsigned>("seed", 1u);
+    options.idleOnce = o.autoplayIdle;
+    return options;
+}
+
 // Who drives the pointer instead of the window or nobody: the built-in player or an
 // input script. `player` is set to the built-in player when it plays.
 std::unique_ptr<platform::InputSource> PointerDriver(const ProgramOptions& o, const AutoPlayer*& player) {
     player = nullptr;
     if (o.autoplay) {
-        auto autoPlayer = std::make_unique<AutoPlayer>(AutoPlayer::Options{
-            o.autoplayVideo, o.autoplaySlow ? AutoPlayer::kSlowReaction : 0.0, o.autoplayMenus, o.autoplayIdle});
+        auto autoPlayer = std::make_unique<AutoPlayer>(PlayerOptions(o));
         player = autoPlayer.get();
         return autoPlayer;
     }
@@ -180,6 +189,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
         if ((limited || byLevels) && !o.frames && platform::Time::unscaledTime >= seconds - 1e-9) break;
         if (scripted && !limited && platform::Input::source()->finished()) break;
         if (byLevels && player->tally().finished() >= *o.levels) break;
+        if (player && player->tally().gaveUp) break;
         engine.Step(kHeadlessFrameTime);
         StopOnFailedLoad();
         ++frame;
@@ -189,7 +199,7 @@ int RunHeadless(const ProgramOptions& o, double defaultSeconds) {
     if (!player) return 0;
     PrintSummary(*player, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     // Asked for a number of levels and ran out of time before: a failed run.
-    return byLevels && player->tally().finished() < *o.levels ? 1 : 0;
+    return byLevels && player->tally().finished() < *o.levels && !player->tally().gaveUp ? 1 : 0;
 }
 
 // The game in a desktop window (mouse = finger, or the built-in player or an input
@@ -213,6 +223,7 @@ std::optional<int> RunWindow(const ProgramOptions& o) {
     window.onFrame = [&] {
         if (driver) platform::Input::SetSource(std::move(driver));  // takes over from the window's pointer
         if (player && o.levels && player->tally().finished() >= *o.levels) engine.Quit();
+        if (player && player->tally().gaveUp) engine.Quit();
         if (!failedLoad) failedLoad = platform::SceneManager::TakeFailedLoad();
         if (failedLoad) engine.Quit();
     };

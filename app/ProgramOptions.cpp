@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace game {
 namespace {
@@ -53,6 +54,16 @@ const CLI::Validator kWritableFile(
         return {};
     },
     "FILE");
+
+// A skill from 0 to 1.
+const CLI::Validator kSkill(
+    [](std::string& text) -> std::string {
+        float value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool fits = error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= 1;
+        return fits ? std::string() : "expected a skill from 0 to 1, not \"" + text + "\"";
+    },
+    "SKILL");
 
 const CLI::Validator kDateTime(
     [](std::string& text) {
@@ -105,6 +116,22 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
                  "the built-in player visits every main-menu screen before its first level");
     app.add_flag("--autoplay-slow", o.autoplaySlow,
                  "the built-in player reacts late (2 s after each hand-over) on a level's first attempt");
+    app.add_option("--autoplay-skill", o.autoplaySkill,
+                   "the built-in player's skill from 0 (reacts late, misses the goal now and then) to 1 (the default)")
+        ->check(kSkill);
+    app.add_option("--autoplay-profile", o.autoplayProfile,
+                   "the built-in player makes its choices with the chances of this JSON file (tools/balance/README.md)")
+        ->check(CLI::ExistingFile)
+        ->check(CLI::Validator(
+            [&o](std::string& path) -> std::string {
+                try {
+                    o.autoplayChoices = PlayerProfile::LoadChoices(path);
+                    return {};
+                } catch (const std::runtime_error& e) {
+                    return e.what();
+                }
+            },
+            "PROFILE"));
     app.add_option("--levels", o.levels, "the built-in player stops after this many levels")->check(Count(kMaxLevels));
     app.add_flag("--check-data", o.checkData, "load every scene and template, check them and exit");
     app.add_flag("--verbose", o.verbose, "development lines on standard error too (they always go to the run log)");
@@ -121,7 +148,9 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo || o.autoplayMenus || o.autoplaySlow || o.autoplayIdle) o.autoplay = true;
+    if (o.autoplayVideo || o.autoplayMenus || o.autoplaySlow || o.autoplaySkill || !o.autoplayProfile.empty() ||
+        o.autoplayIdle)
+        o.autoplay = true;
     if (auto conflict = Conflict(o)) {
         std::fprintf(stderr, "limbrush: %s\n", conflict->c_str());
         return 2;

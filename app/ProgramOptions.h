@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the `limbrush` program.
+#include "app/PlayerProfile.h"
 #include "platform/device/DateTime.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ struct ProgramOptions {
     bool autoplayMenus = false;  // ... after visiting every main-menu screen
     bool autoplaySlow = false;   // ... and reacts late on the first attempt of each level
     bool autoplayIdle = false;   // ... and once waits out the countdown interstitial of an idle action
+    std::optional<float> autoplaySkill;  // ... with this skill (0 to 1; default 1)
+    std::string autoplayProfile;         // ... making the choices of this profile file
+    PlayerChoices autoplayChoices;       // ... read from it
     std::optional<int> levels;   // the built-in player stops after this many levels
     bool checkData = false;
     bool verbose = false;  // development lines on standard error too

@@ -157,12 +157,12 @@ void IKControll::LevelFail(std::string failReason) {
     ShowCollapsibleBanner();
 }
 
-// Normal levels, special missions and the special-event level offer a skip; other
-// meta levels a retry.
+// Normal levels, special missions and the special-event level offer a skip by video;
+// every level can be tried again, so a player without a video (or without the ads'
+// fill) is never held on the fail panel.
 void IKControll::ShowFailButtons() {
-    const bool skip = Mode().OffersSkipOnFail();
-    Show(skipLevel, skip);
-    Show(retryLevel, !skip);
+    Show(skipLevel, Mode().OffersSkipOnFail());
+    Show(retryLevel, true);
 }
 
 // ---- reloads ----

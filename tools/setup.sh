@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and run.
+# Installs the Debian packages the game needs to build, test and run (the balance report's
+# pandas and matplotlib too: the test command runs a small population, tools/balance).
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   libopengl-dev libgl-dev libgl1-mesa-dri libegl-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libfmt-dev libcli11-dev libstb-dev libtinygltf-dev
   fonts-dejavu-core xvfb xauth sox
+  python3-pandas python3-matplotlib
 )
 
 missing=()

@@ -113,7 +113,7 @@ TEST_F(LevelFlowTest, AFailShowsTheButtonsOfItsModeAndSendsGameFailOnceWithTheRe
         controller.LevelFail("hit by a hurdle");
         EXPECT_TRUE(controller.LevelFailPanal->activeSelf());
         EXPECT_EQ(controller.skipLevel->activeSelf(), c.skip) << c.meta << " " << c.mission;
-        EXPECT_EQ(controller.retryLevel->activeSelf(), !c.skip) << c.meta << " " << c.mission;
+        EXPECT_TRUE(controller.retryLevel->activeSelf()) << "a level can always be tried again";
         std::vector<nlohmann::json> gameFail, other;
         for (const auto& r : Analytics("custom-events"))
             if (r["call"] == "eventAttributes") (r["name"] == "Game_Fail" ? gameFail : other).push_back(r);

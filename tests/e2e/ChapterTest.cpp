@@ -3,8 +3,10 @@
 // coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
-// The option checks of the built-in player come first; last, a run with the network gone
-// for a while shows the service flows in its log.
+// The built-in player's skill and profile: a low skill misses, takes longer and loses fights
+// more often but never stalls a level, one seed and skill replay the same, a profile's
+// choices steer the run. The option checks of the built-in player come first; last, a run
+// with the network gone for a while shows the service flows in its log.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// The chapter's own levels among them (the rest are fights).
-constexpr int kNormalLevels = 8;
 // What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
 constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
 constexpr int kFights[] = {5, 7, 9, 11};
@@ -93,6 +94,12 @@ protected:
         return run;
     }
 
+    std::string WriteFile(const std::string& name, const std::string& text) const {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+
     // The game-analytics progression names of the run, in order.
     static std::vector<std::string> Progressions(const ChapterRun& run) {
         std::vector<std::string> names;
@@ -117,6 +124,9 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
         {"--levels", "3"},                           // no built-in player to count them
         {"--autoplay", "--input", "script.json"},    // two drivers of one pointer
         {"--autoplay", "--levels", "0"},
+        {"--autoplay-skill", "1.5"},
+        {"--autoplay-skill", "low"},
+        {"--autoplay-profile", "no-such-profile.json"},
     };
     for (const auto& args : cases) {
         testing::internal::CaptureStderr();
@@ -153,21 +163,30 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
 }
 
 // A player who reacts late (two seconds after each hand-over) still wins every normal
-// level: no action of them has a danger, so waiting never costs the level (only a fight may).
+// level: no action of them has a danger, so waiting never costs the level. Only a
+// level with a danger (a fight) may fail, and the retry that follows wins it.
 TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
     std::string out;
     const std::string store = StorePath("slow");
     RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterLevels), "--seed", "7",
                  "--store", store},
                 &out);
-    auto count = [&out](const std::string& line) {
-        size_t n = 0;
-        for (size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++n;
-        return n;
-    };
-    EXPECT_EQ(count(" normal won\n"), size_t(kNormalLevels)) << out;
-    EXPECT_EQ(count(" normal failed\n"), 0u) << out;
-    EXPECT_NE(out.find("autoplay: "), std::string::npos) << out;
+    std::vector<std::pair<std::string, std::string>> ends;  // (kind, won|failed) in play order
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, n, kind, result;
+        if (words >> first >> n >> kind >> result && first == "level" && (result == "won" || result == "failed"))
+            ends.emplace_back(kind, result);
+    }
+    ASSERT_EQ(ends.size(), size_t(kChapterLevels)) << out;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        if (ends[i].second != "failed") continue;
+        EXPECT_NE(ends[i].first, "normal") << "level " << i + 1 << "\n" << out;
+        if (i + 1 < ends.size()) {
+            EXPECT_EQ(ends[i + 1], std::make_pair(ends[i].first, std::string("won"))) << out;
+        }
+    }
 }
 
 // The run is killed (SIGKILL, no clean-up) once it has used a little processor time,
@@ -198,6 +217,17 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");
+}
+
+// What the summary line says after `label` ("game time" -> 207.5).
+double SummaryNumber(const ChapterRun& run, const std::string& label) {
+    const size_t at = run.summary.find(label);
+    return at == std::string::npos ? -1 : std::stod(run.summary.substr(at + label.size()));
+}
+
+int Count(const std::vector<std::string>& lines, const std::string& text) {
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 // The run log without the developer messages, which may quote the wall clock (the
@@ -259,6 +289,73 @@ TEST_F(ChapterTest, OfflineForAWhileTheChapterStillEndsWonWithEveryServiceFlowLo
     const auto offline = std::find(seen.begin(), seen.end(), "offline");
     EXPECT_TRUE(std::find(offline, seen.end(), "retry") < std::find(offline, seen.end(), "online"))
         << "the game goes on only after a retry";
+}
+
+}  // namespace
+
+namespace {
+
+// Over a fixed set of seeds: the most skilled player is today's player (no misses) and wins
+// the chapter; the least skilled misses goals, needs more game time and loses fights more
+// often, but wins every normal level and leaves every level through its end panel.
+TEST_F(ChapterTest, ALowSkillMissesAndLosesFightsMoreOftenButNeverStallsALevel) {
+    double timeHigh = 0, timeLow = 0, wonHigh = 0, wonLow = 0;
+    int missesLow = 0, fightsLostHigh = 0, fightsLostLow = 0;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const std::string name = std::to_string(seed);
+        const ChapterRun high = PlayChapter("high" + name, seed, kChapterLevels, {"--autoplay-skill", "1"});
+        const ChapterRun low = PlayChapter("low" + name, seed, kChapterLevels, {"--autoplay-skill", "0"});
+        ASSERT_EQ(high.status, 0) << "seed " << seed << ": " << high.summary;
+        ASSERT_EQ(low.status, 0) << "seed " << seed << ": every level ends in time: " << low.summary;
+        EXPECT_NE(high.summary.find("12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+                  std::string::npos)
+            << "seed " << seed << ": " << high.summary;
+        EXPECT_EQ(Count(high.logLines, "missed the goal"), 0) << "seed " << seed;
+        EXPECT_EQ(Count(low.logLines, " normal failed"), 0) << "seed " << seed;
+        missesLow += Count(low.logLines, "missed the goal");
+        fightsLostHigh += Count(high.logLines, " fight failed");
+        fightsLostLow += Count(low.logLines, " fight failed");
+        timeHigh += SummaryNumber(high, "game time ");
+        timeLow += SummaryNumber(low, "game time ");
+        wonHigh += Count(high.logLines, " won\"");
+        wonLow += Count(low.logLines, " won\"");
+    }
+    EXPECT_GT(missesLow, 3);
+    EXPECT_GT(fightsLostLow, fightsLostHigh);
+    // A lost fight is tried again, so the low skill plays fewer levels to their win: compare per level won.
+    ASSERT_GT(wonLow, 0.0);
+    EXPECT_GT(timeLow / wonLow, timeHigh / wonHigh + 1.0);
+}
+
+TEST_F(ChapterTest, TheSameSeedAndSkillPlayTheSameRun) {
+    const std::vector<std::string> skill = {"--autoplay-skill", "0.4"};
+    const ChapterRun first = PlayChapter("skilled1", 5, 4, skill), second = PlayChapter("skilled2", 5, 4, skill);
+    ASSERT_EQ(first.status, 0) << first.summary;
+    EXPECT_EQ(GameRecords(first), GameRecords(second));
+    const ChapterRun other = PlayChapter("skilled3", 6, 4, skill);
+    EXPECT_NE(GameRecords(first), GameRecords(other)) << "another seed, another player's hands";
+}
+
+TEST_F(ChapterTest, AProfileSteersTheChoicesAndABadOneIsRefused) {
+    // Always leaving after a win: the run ends, as asked, on the second level's start panel.
+    const std::string leave = WriteFile("leave.json", R"({"choices": {"quitAfterWin": 1}, "skill": {"min": 0}})");
+    const ChapterRun left = PlayChapter("leave", 1, kChapterLevels, {"--autoplay-profile", leave});
+    EXPECT_EQ(left.status, 0) << left.summary;
+    EXPECT_NE(left.summary.find("autoplay: 1 levels won, 0 failed, 100 coins"), std::string::npos) << left.summary;
+    EXPECT_EQ(Count(left.logLines, "the player leaves the game"), 1);
+
+    // Always the video: the same as --autoplay-video.
+    const std::string video = WriteFile("video.json", R"({"choices": {"claimVideo": 1, "takeCharacter": 1}})");
+    const ChapterRun byProfile = PlayChapter("profile", 1, 3, {"--autoplay-profile", video});
+    const ChapterRun byFlag = PlayChapter("flag", 1, 3, {"--autoplay-video"});
+    EXPECT_EQ(GameRecords(byProfile), GameRecords(byFlag));
+
+    for (const char* bad : {R"({"choices": {"claimVidoe": 0.5}})", R"({"choices": {"claimVideo": 2}})",
+                            R"({"players": 3})", "[1, 2]"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunLimbrush({"--headless", "--autoplay-profile", WriteFile("bad.json", bad)}), 2) << bad;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("--autoplay-profile"), std::string::npos) << bad;
+    }
 }
 
 }  // namespace
