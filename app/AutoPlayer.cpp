@@ -225,9 +225,11 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     return {};
 }
 
-// A rating first (five stars with the video option, else two), then the panel's close button.
+// A rating first (five stars from a player who always claims by video, else two), then the
+// panel's close button.
 platform::Button* AutoPlayer::RateUsButton(const platform::GameObject& panel) const {
-    if (platform::Button* star = NamedButton(panel, options_.claimVideo ? "Star5" : "Star2")) return star;
+    const bool videoPlayer = options_.profile.choices.claimVideo >= 1.0f;
+    if (platform::Button* star = NamedButton(panel, videoPlayer ? "Star5" : "Star2")) return star;
     return NamedButton(panel, "Close");
 }
 
