@@ -6,6 +6,9 @@
 #include "character/CharacterAnimationTrigger.h"
 #include "character/LevelContext.h"
 #include "core/IKControll.h"
+#include "meta/BallPhysics.h"
+#include "meta/MetaHandler.h"
+#include "meta/SpeedoMeter.h"
 #include "economy/DailyRewardStyling.h"
 #include "economy/MainMenuManager.h"
 #include "character/LevelStage.h"
@@ -18,6 +21,9 @@
 #include "services/RepeatingIntersitial.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <limits>
 #include <string>
 
@@ -41,6 +47,8 @@ constexpr float kScrubStep = 8.0f;   // screen pixels per frame of sideways scru
 constexpr float kScrubFrom = 0.15f;  // scrubbing runs across the screen between these widths
 constexpr float kScrubTo = 0.85f;
 constexpr float kScrubHeight = 0.3f; // the height of the scrubbing finger, clear of the handles
+constexpr float kMeterPressPercent = 88.0f;  // the shot meter is stopped this close to its middle
+constexpr int kRewardMeterArmFrames = 75;    // the football win panel's reward meter takes presses after a second
 constexpr int kMissPatience = 45;    // frames resting off the goal before the player sees it missed
 
 Vector2 Centre(const platform::Component& element) {
@@ -96,6 +104,10 @@ AutoPlayer::AutoPlayer(Options options) : options_(options), skill_(options.prof
 }
 
 void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
+    if (const MetaHandler* football = MetaHandler::instance.get()) {
+        if (!tally_.gaveUp) PlayFootball(*football, events);
+        return;
+    }
     const IKControll* game = IKControll::instance.get();
     if (!game || tally_.gaveUp) return;  // between scenes, or the player left
     CountLevelEnds(*game);
@@ -103,23 +115,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         GiveUp(events);
         return;
     }
-    if (releaseNext_) {
-        Lift(events);
-        return;
-    }
-    if (wait_ > 0) {
-        --wait_;
-        return;
-    }
-    if (platform::Services::adOverlay().showing()) {
-        videoAsked_ = false;
-        return;  // the ad runs to its end
-    }
-    if (videoAsked_) {
-        // A video button was pressed and no video came: take the offer without one.
-        videoAsked_ = false;
-        videoRefused_ = true;
-    }
+    if (Busy(events)) return;
     if (TourStep(*game, events)) return;
     if (const Choice choice = ButtonToPress(*game); choice.button) {
         if (!Reacted(choice.button)) return;
@@ -130,7 +126,40 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         if (choice.retry) wait_ = kRetryPatience;
         return;
     }
+    if (PlayMiniGame(events)) return;
     DriveLimbs(*game, events);
+}
+
+bool AutoPlayer::Busy(std::vector<InputEvent>& events) {
+    if (releaseNext_) {
+        Lift(events);
+        return true;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return true;
+    }
+    if (platform::Services::adOverlay().showing()) {
+        videoAsked_ = false;
+        return true;  // the ad runs to its end
+    }
+    if (videoAsked_) {
+        // A video button was pressed and no video came: take the offer without one.
+        videoAsked_ = false;
+        videoRefused_ = true;
+    }
+    return false;
+}
+
+bool AutoPlayer::PlayMiniGame(std::vector<InputEvent>& events) {
+    const std::optional<MiniGamePlayer::Step> step = miniGames_.Next({down_, position_});
+    if (!step) return false;
+    switch (step->kind) {
+        case MiniGamePlayer::Step::Kind::Press: Press(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case MiniGamePlayer::Step::Kind::Lift: Lift(events); break;
+    }
+    return true;
 }
 
 void AutoPlayer::CountLevelEnds(const IKControll& game) {
@@ -138,12 +167,16 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
                          : Shown(game.LevelFailPanal)   ? EndPanel::Fail
                                                         : EndPanel::None;
     if (now == panel_) return;
+    EnterPanel(now, [&game] { return std::pair{game.PlayKind(), LevelId(game)}; });
+}
+
+void AutoPlayer::EnterPanel(EndPanel now, const std::function<std::pair<std::string, std::string>()>& level) {
     videoRefused_ = false;
+    panelFrames_ = 0;
     LeavePanel();
     // The panel shows over the level it ends; the next one is loaded when it closes.
     if (now != EndPanel::None) {
-        endedKind_ = game.PlayKind();
-        endedId_ = LevelId(game);
+        std::tie(endedKind_, endedId_) = level();
         Choose(now);
     }
     panel_ = now;
@@ -220,7 +253,10 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         if (platform::Button* retry = ButtonOf(game.retryLevel.get())) return {retry};
         return {ButtonOf(game.skipLevel.get()), true};
     }
-    if (Shown(game.BonusLevelPanel)) return {NamedButton(*game.BonusLevelPanel, "Close")};
+    // The bonus level offer is taken through its video; closed when no video comes.
+    if (Shown(game.BonusLevelPanel))
+        return videoRefused_ ? Choice{NamedButton(*game.BonusLevelPanel, "Close")}
+                             : Choice{NamedButton(*game.BonusLevelPanel, "Play"), true};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
     return {};
 }
@@ -288,6 +324,62 @@ bool AutoPlayer::WaitingOutCountdown() {
     if (idling_ && !counting) idledOnce_ = true;
     idling_ = counting;
     return counting;
+}
+
+// ---- the football scene ----
+
+void AutoPlayer::PlayFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
+    const EndPanel now = Shown(football.LevelCompletePanal.get()) ? EndPanel::Win
+                         : Shown(football.LevelFailPanal.get())   ? EndPanel::Fail
+                                                                  : EndPanel::None;
+    if (now != panel_)
+        EnterPanel(now, [] { return std::pair{std::string("meta:football"), "meta:football " + std::to_string(MetaHandler::ReportNumber())}; });
+    ++panelFrames_;
+    if (Busy(events)) return;
+    if (const Choice choice = FootballButton(football); choice.button) {
+        kickSwipe_ = false;
+        if (down_) Lift(events);
+        Tap(*choice.button, events);
+        videoAsked_ = choice.video;
+        if (choice.video) wait_ = kVideoPatience;
+        return;
+    }
+    KickFootball(football, events);
+}
+
+AutoPlayer::Choice AutoPlayer::FootballButton(const MetaHandler& football) const {
+    const bool video = claimByVideo_ && !videoRefused_;
+    if (Shown(football.LevelCompletePanal.get())) {
+        if (panelFrames_ < kRewardMeterArmFrames) return {};
+        return {Pressable(video ? football.doubleRewardButton.get() : football.singleRewardButton.get()), video};
+    }
+    if (Shown(football.LevelFailPanal.get())) return {NamedButton(*football.LevelFailPanal, "RetryLevel")};
+    // The shot meter: pressed once its needle swings close to the middle of the green zone.
+    const SpeedoMeter* meter = football.speedoMeterRef.get();
+    if (!meter || meter->stopNeedle || meter->GetPercentage() < kMeterPressPercent) return {};
+    return {Pressable(football.speedoMeter.get())};
+}
+
+// The sweeping ball aims at the goal just after it leaves either end: the swipe starts
+// then, so the foot meets the ball while its aim is the goal.
+void AutoPlayer::KickFootball(const MetaHandler& football, std::vector<InputEvent>& events) {
+    const BallPhysics* ball = football.ball.get();
+    if (!ball) return;
+    const bool aimed = ball->iscollideWithGoal;
+    const bool turnedToGoal = aimed && !aimedAtGoal_;
+    aimedAtGoal_ = aimed;
+    if (ball->wasCollideWithBall || !ball->canMoveAnyMore) {
+        if (down_) Lift(events);
+        kickSwipe_ = false;
+        return;
+    }
+    if (!kickSwipe_) {
+        if (!turnedToGoal) return;
+        kickSwipe_ = true;
+        Press(Vector2(platform::Screen::width * kScrubFrom, platform::Screen::height * kScrubHeight * 2), events);
+        return;
+    }
+    MoveTo(position_ + Vector2(kScrubStep, 0.0f), events);
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

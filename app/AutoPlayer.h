@@ -2,12 +2,14 @@
 // The built-in player (`--autoplay`). It plays the main scene like a person, only
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
-// again when the next limb's handle takes over, claims the win panel's reward (1x, or
-// the video multiplier), skips or retries on the fail panel, closes the bonus level
-// offer, rates the game on the rate-us panel (five stars with the video option, two
-// otherwise), retries on the no-internet panel and waits while a full-screen ad runs to
-// its end; with `idleOnce` it leaves the first action that counts down to an
-// interstitial alone until the countdown is over. It reads what is on screen
+// again when the next limb's handle takes over, plays each mini-game with its own
+// gesture (`MiniGamePlayer`), claims the win panel's reward (1x, or
+// the video multiplier), skips or retries on the fail panel, takes the bonus level
+// offer (closes it when no video comes) and waits while a full-screen ad runs to its
+// end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
+// retries on the no-internet panel; with `idleOnce` it leaves the first action that counts
+// down to an interstitial alone until the countdown is over. In the football scene it stops the shot meter in its green zone, swipes the kick
+// as the sweeping ball turns toward the goal, and claims the prize (or retries a miss). It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
@@ -18,11 +20,13 @@
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
+#include "app/MiniGamePlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
 #include "app/PlayerSkill.h"
 #include "platform/input/InputSource.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +40,7 @@ class Component;
 namespace game {
 
 class IKControll;
+class MetaHandler;
 
 class AutoPlayer : public platform::InputSource {
 public:
@@ -71,7 +76,14 @@ private:
         bool retry = false;  // the no-internet panel's retry
     };
 
+    // True when this frame's input is taken by a tap's release, a wait or a running ad.
+    bool Busy(std::vector<platform::InputEvent>& events);
     void CountLevelEnds(const IKControll& game);
+    // A new end panel (or none): `level` gives the kind and the id of the level it shows over.
+    void EnterPanel(EndPanel now, const std::function<std::pair<std::string, std::string>()>& level);
+    void PlayFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
+    Choice FootballButton(const MetaHandler& football) const;
+    void KickFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
     void LeavePanel();  // counts and prints the level the end panel showed over
     // Draws this end panel's choices from the profile.
     void Choose(EndPanel panel);
@@ -84,6 +96,8 @@ private:
     bool WaitingOutCountdown();
     void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
+    // The mini-game's own gesture, when the level in play waits for one.
+    bool PlayMiniGame(std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // True while a slow player still looks at a limb handed over a moment ago.
@@ -106,6 +120,7 @@ private:
     MenuTour tour_;
     PlayerSkill skill_;
     Tally tally_;
+    MiniGamePlayer miniGames_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId
@@ -133,6 +148,9 @@ private:
     bool idledOnce_ = false;    // the countdown was waited out once
     float scrubDirection_ = 1.0f;
     platform::Vector2 position_;
+    bool aimedAtGoal_ = false;  // the football's aim last frame
+    bool kickSwipe_ = false;    // the kick's swipe is under way
+    int panelFrames_ = 0;       // frames the football's end panel (or none) has been shown
 };
 
 }  // namespace game

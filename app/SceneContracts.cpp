@@ -10,6 +10,7 @@
 #include "character/PlayerIKSetup.h"
 #include "core/LevelManager.h"
 #include "core/RewardBar.h"
+#include "meta/BallPhysics.h"
 #include "economy/FortuneWheel.h"
 #include "economy/PlayerSelection.h"
 #include "economy/WheelPart.h"
@@ -53,6 +54,7 @@ public:
         for (const FighterControl* fighter : object.GetComponents<FighterControl>()) CheckFighter(*fighter);
         for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
         for (const PlayerCamera* rig : object.GetComponents<PlayerCamera>()) CheckFollowRig(*rig);
+        for (const BallPhysics* ball : object.GetComponents<BallPhysics>()) CheckBall(*ball);
         for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
         for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
@@ -242,6 +244,32 @@ private:
     }
 
     // The needle sets the multiplier from the name of the segment it touches.
+    // A ball aims at points the scene must give: a football at the goal and the two misses
+    // between its sweep ends, a bowling ball along its sweep, a golf ball at its three shots.
+    void CheckBall(const BallPhysics& ball) {
+        using Point = platform::Ref<Transform> BallPhysics::*;
+        std::vector<std::pair<const char*, Point>> needed;
+        switch (ball.ballType) {
+            case BallType::FootBall:
+                needed = {{"targetPosition", &BallPhysics::targetPosition}, {"leftTargetPos", &BallPhysics::leftTargetPos},
+                          {"rightTargetPos", &BallPhysics::rightTargetPos}, {"leftSide", &BallPhysics::leftSide},
+                          {"rightSide", &BallPhysics::rightSide}};
+                break;
+            case BallType::BowlingBall:
+                needed = {{"targetPosition", &BallPhysics::targetPosition}, {"leftSide", &BallPhysics::leftSide},
+                          {"rightSide", &BallPhysics::rightSide}};
+                break;
+            case BallType::GolfBall:
+                needed = {{"poorShotPoint", &BallPhysics::poorShotPoint},
+                          {"averageShotPoint", &BallPhysics::averageShotPoint},
+                          {"goodShotPoint", &BallPhysics::goodShotPoint}};
+                break;
+            case BallType::BasketBall: break;
+        }
+        for (const auto& [field, point] : needed)
+            if (!(ball.*point)) Report(ball.gameObject(), field, "the ball has no point to aim at here");
+    }
+
     void CheckSegments(const RewardBar& bar) {
         std::vector<const GameObject*> segments = SegmentsOf(bar.gameObject());
         if (segments.empty()) Report(bar.gameObject(), "", "no multiplier segments (2D colliders) beside the needle");

@@ -7,6 +7,7 @@
 #include "character/GFCharacter.h"
 #include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
+#include "character/LevelMiniGame.h"
 #include "character/PlayerCamera.h"
 #include "character/PlayerIKSetup.h"
 #include "character/TriggerEvent.h"
@@ -89,6 +90,7 @@ void ActionIKTrigger::ReachFinishLine() {
     if (Paricles) Paricles->SetActive(true);
     if (VibrationsManager* vibrations = VibrationsManager::instance.get()) vibrations->TriggerSuccess();
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayOneShotClip(sounds->clapSound);
+    if (LevelMiniGame* miniGame = LevelMiniGame::OnLevel()) miniGame->OnFinishLine();
 }
 
 void ActionIKTrigger::StartAction() {

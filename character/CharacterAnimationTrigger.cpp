@@ -120,6 +120,7 @@ void CharacterAnimationTrigger::FreezeAction(int speedValue) {
     applySpeed = complete || speedValue == 1;
     if (platform::Animator* animator = PlayerAnimator())
         animator->SetFloat("ActionSpeed", complete ? 1.0f : float(speedValue));
+    OnFreezeAction.Invoke();
     if (!applySpeed) HoldStill();
 }
 

@@ -24,6 +24,8 @@ public:
 
     // Raised by nothing in the game; each enabled character listens with SelectCharacterSkin.
     static inline platform::RunLocal<platform::Event<int>> OnCharacterChange;
+    // Raised by every FreezeAction: the ball games start their ball's aiming on it.
+    static inline platform::RunLocal<platform::Event<>> OnFreezeAction;
 
     std::vector<IKType> actionIks;
     std::vector<platform::Ref<platform::Transform>> actionIkTargets;

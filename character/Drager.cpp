@@ -1,5 +1,6 @@
 #include "character/Drager.h"
 
+#include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "platform/camera/Camera.h"
@@ -84,7 +85,9 @@ void Drager::MoveTarget() {
     const Vector3 world = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, DragOffset));
     platform::Transform& target = ObjectToDrag->transform();
     const Vector3 current = target.position();
-    target.SetPosition(Vector3(invertAxis ? world.x : current.x, world.y, invertAxis ? current.z : world.z));
+    const Vector3 to(invertAxis ? world.x : current.x, world.y, invertAxis ? current.z : world.z);
+    const IkTargetMove* limb = ObjectToDrag->GetComponent<IkTargetMove>();
+    target.SetPosition(limb ? limb->WithinReach(to) : to);
 }
 
 }  // namespace game

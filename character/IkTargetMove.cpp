@@ -1,5 +1,6 @@
 #include "character/IkTargetMove.h"
 
+#include "character/ActionBall.h"
 #include "character/ActionIKTrigger.h"
 #include "character/CameraAndHitPointOffSet.h"
 #include "character/Cameralook.h"
@@ -66,6 +67,18 @@ void IkTargetMove::ShowScreenMarkers(bool show) {
 
 void IkTargetMove::ResetIK() {
     if (ikTarget) transform().SetPosition(ikTarget->position());
+}
+
+Vector3 IkTargetMove::WithinReach(Vector3 point) const {
+    const platform::Transform* mid = iKType == IKType::spine || !ikTarget ? nullptr : ikTarget->parent();
+    const platform::Transform* root = mid ? mid->parent() : nullptr;
+    if (!root) return point;
+    const Vector3 from = root->position();
+    float reach = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
+    if (endTarget) reach = platform::Mathf::Max(reach, Vector3::Distance(from, endTarget->position()));
+    reach += kReachSlack;
+    const Vector3 arm = point - from;
+    return arm.magnitude() <= reach ? point : from + arm.normalized() * reach;
 }
 
 bool IkTargetMove::DraggerDrag() const {
@@ -152,6 +165,8 @@ void IkTargetMove::DriveAction(Vector2 pointer) {
         SetActionSpeed(v);
     else if (singleLimb)
         DragHandle(pointer);
+    else if (!action && end->GetComponent<ActionBall>())
+        SetActionSpeed(v);
 }
 
 void IkTargetMove::DriveSelectedLimb(Vector2 pointer) {

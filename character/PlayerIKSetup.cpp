@@ -1,6 +1,7 @@
 #include "character/PlayerIKSetup.h"
 
 #include "character/LevelContext.h"
+#include "character/LevelMiniGame.h"
 #include "character/LevelStage.h"
 #include "character/Opponent.h"
 #include "platform/animation/CameraShake.h"
@@ -10,6 +11,7 @@ namespace game {
 
 using platform::Collider;
 using platform::Rigidbody;
+using platform::Transform;
 
 std::vector<Rigidbody*> PlayerIKSetup::Bones() const {
     return playerRoot ? playerRoot->GetComponentsInChildren<Rigidbody>() : std::vector<Rigidbody*>{};
@@ -68,6 +70,10 @@ void PlayerIKSetup::RagdollColidersOnOff(bool status) {
 
 void PlayerIKSetup::SetHandsOnHandle() {
     if (Rig) Rig->weight = 0.0f;
+    LevelMiniGame* miniGame = LevelMiniGame::OnLevel();
+    Transform* first = handsTarget.size() > 1 ? handsTarget[1].get() : nullptr;
+    Transform* second = handsTarget.empty() ? nullptr : handsTarget[0].get();
+    if (miniGame && miniGame->TakeHands(first, second, eyePoint.get(), Rig.get())) shit = true;
 }
 
 }  // namespace game

@@ -245,7 +245,10 @@ void RegisterRewardWidgets(TypeRegistry& r) {
         .Method<float>("SetReward", &S::SetReward)
         .Method("Get1xReward", &S::Get1xReward)
         .Method("VideoMultipleReward", &S::VideoMultipleReward)
-        .Method("GetMultipleReward", &S::GetMultipleReward);
+        .Method("GetMultipleReward", &S::GetMultipleReward)
+        .Method("Get1xRewardFootball", &S::Get1xRewardFootball)
+        .Method("VideoMultipleRewardFootball", &S::VideoMultipleRewardFootball)
+        .Method("GetMultipleRewardFootball", &S::GetMultipleRewardFootball);
     r.Type<ScaleDownAnim>("ScaleDownAnim")
         .Field("m_rect", &ScaleDownAnim::m_rect)
         .Field("m_scaleDown", &ScaleDownAnim::m_scaleDown)
@@ -371,6 +374,7 @@ void RegisterCoins(TypeRegistry& r) {
 // The play modes of level play's own, and the kinds of level it plays itself.
 void RegisterPlayModes() {
     PlayModes::Add(std::make_unique<BonusLevelMode>());
+    PlayModes::Add(std::make_unique<BonusRoundMode>());
     PlayModes::Add(std::make_unique<MetaLevelMode>());
     PlayModes::Add(std::make_unique<OpenWorldMode>());
     PlayModes::Add(std::make_unique<SpecialMissionMode>());

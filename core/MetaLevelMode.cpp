@@ -1,5 +1,6 @@
 #include "core/MetaLevelMode.h"
 
+#include "core/BonusLevelMode.h"
 #include "core/IKControll.h"
 #include "platform/core/Log.h"
 #include "shell/Shown.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 bool MetaLevelMode::Claims(const LevelChoice& c) const {
-    return c.metaIndex != -1 && c.metaIndex != IKControll::kSpecialEventLevel;
+    return c.metaIndex != -1 && c.metaIndex != IKControll::kSpecialEventLevel && !BonusRoundMode::IsBonusRound(c.metaIndex);
 }
 
 const Levels* MetaLevelMode::Load(IKControll& game) const {

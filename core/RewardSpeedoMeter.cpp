@@ -1,6 +1,7 @@
 #include "core/RewardSpeedoMeter.h"
 
 #include "core/IKControll.h"
+#include "core/RewardPanel.h"
 #include "services/AdsManager.h"
 #include "services/Data_Corvane.h"
 
@@ -81,10 +82,14 @@ void RewardSpeedoMeter::UpdateStatus() {
 
 void RewardSpeedoMeter::SetReward(float reward) { currentReward = reward; }
 
-void RewardSpeedoMeter::Get1xReward() {
+void RewardSpeedoMeter::StopAtOne() {
     stopMeter = true;
     multiplier = 1;
     currentMultiplier = 1;
+}
+
+void RewardSpeedoMeter::Get1xReward() {
+    StopAtOne();
     TakeReward();
 }
 
@@ -96,6 +101,28 @@ void RewardSpeedoMeter::VideoMultipleReward() {
 void RewardSpeedoMeter::GetMultipleReward() {
     currentMultiplier = multiplier;
     TakeReward();
+}
+
+void RewardSpeedoMeter::Get1xRewardFootball() {
+    StopAtOne();
+    TakeFootballReward();
+}
+
+void RewardSpeedoMeter::VideoMultipleRewardFootball() {
+    Data_Corvane::WatchVideoIndex = int(RewardCode::MultipleRewardFootball);
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(kPlacement);
+}
+
+void RewardSpeedoMeter::GetMultipleRewardFootball() {
+    currentMultiplier = multiplier;
+    TakeFootballReward();
+}
+
+void RewardSpeedoMeter::TakeFootballReward() {
+    RewardPanel* panel = RewardPanel::Football();
+    if (!panel) return;
+    panel->SetRewardButtonsInteractable(false);
+    panel->ShowMoneyAddAnim();
 }
 
 void RewardSpeedoMeter::TakeReward() {

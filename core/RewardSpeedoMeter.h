@@ -48,6 +48,10 @@ public:
     void Get1xReward();
     void VideoMultipleReward();
     void GetMultipleReward();
+    // The football scene's win panel: the same claims, paid on that scene's panel.
+    void Get1xRewardFootball();
+    void VideoMultipleRewardFootball();
+    void GetMultipleRewardFootball();
 
 private:
     float NeedleAngle() const;
@@ -56,6 +60,8 @@ private:
     void Highlight(int zone, bool on);
     platform::Sequence ArmStopButton();
     void TakeReward();
+    void TakeFootballReward();
+    void StopAtOne();
 };
 
 }  // namespace game

@@ -41,8 +41,17 @@ make fail synth 0.6 square 420:150 lowpass 1800 fade q 0.01 0.6 0.25 norm -8
 make click synth 0.03 sine 1600 fade q 0.001 0.03 0.025 norm -6
 notes coin 0.12 988 1319
 make whoosh synth 0.35 pinknoise bandpass 1200 1.5 fade q 0.12 0.35 0.2 norm -8
+# The ball games' sounds (AudioManager names them by these files).
+mix FootBallHitSound "synth 0.2 sine 180:50 fade q 0.002 0.2 0.16" "synth 0.2 noise lowpass 900 fade q 0.002 0.2 0.18"
+make FootBallCrowdSound synth 1.2 pinknoise bandpass 900 0.8 tremolo 7 60 fade q 0.15 1.2 0.5 norm -6
+make AwwSound synth 0.9 sawtooth 330:180 lowpass 900 tremolo 5 30 fade q 0.05 0.9 0.4 norm -8
+notes ShortWin 0.1 784 1047
+notes GameEndMusic 0.2 523 659 784 659 784 1047
 # Knock-out cries of the opponents, two of each voice (taken in turn).
 make ko_male1 synth 0.45 sawtooth 220:90 lowpass 900 fade q 0.01 0.45 0.3 norm -6
 make ko_male2 synth 0.5 sawtooth 180:70 lowpass 800 tremolo 9 60 fade q 0.01 0.5 0.35 norm -6
 make ko_female1 synth 0.45 sawtooth 520:260 lowpass 1800 fade q 0.01 0.45 0.3 norm -6
 make ko_female2 synth 0.5 sawtooth 600:300 lowpass 2000 tremolo 8 60 fade q 0.01 0.5 0.35 norm -6
+make pump synth 0.4 pinknoise bandpass 700 1.2 fade q 0.05 0.4 0.15 norm -8
+make scan synth 0.3 sine 1200:1800 fade q 0.01 0.3 0.1 norm -10
+make bubble synth 0.5 sine 200:420 tremolo 12 80 fade q 0.02 0.5 0.2 norm -8

@@ -16,20 +16,30 @@ mkdir -p "$out"
 game=build/release/limbrush
 [ -x "$game" ] || { echo "pictures.sh: build first (cmake --preset release && cmake --build --preset release)" >&2; exit 2; }
 
-# name  game time  stored "Level" (- = fresh)  what it shows
+# name  game time  stored "Level" (- = fresh)  scene (- = the build's first)  what it shows
 pictures=(
-  "start     5.7  - level 1 starting down its street"
-  "action    8.1  - the first action with the limb handle and its goal marker"
-  "hit       9.0  - the first punch landing: the bag swings, the burst"
-  "park      12.7 - a punch in the park"
-  "win       23.9 - the win panel with the reward bar and the claim buttons"
-  "companion 17.0 13 the companion cheering as the punch frees it from its cage"
+  "start     5.7  -  -        level 1 starting down its street"
+  "action    8.1  -  -        the first action with the limb handle and its goal marker"
+  "hit       9.0  -  -        the first punch landing: the bag swings, the burst"
+  "park      12.7 -  -        a punch in the park"
+  "win       23.9 -  -        the win panel with the reward bar and the claim buttons"
+  "companion 17.0 15 -        the companion cheering as the punch frees it from its cage"
+  "football  2.6  -  FootBall the kick winding up, the ball on its sweep and the shot meter"
+  "minigame_witch     9.5  7  -        stirring the witch's cauldron"
+  "minigame_security  9    12 -        scanning with the magnifying glass"
+  "minigame_dragthrow 5.5  17 -        a body dragged to the drop zone"
+  "minigame_balloon   10.5 18 -        floating away on the pumped balloon"
+  "minigame_wedding   9.5  19 -        the couple facing each other at a guest"
+  "minigame_archery   10.5 20 -        the arrow on the target"
+  "minigame_cricket   15.4 21 -        the struck cricket ball"
 )
 for row in "${pictures[@]}"; do
-  read -r name at level _ <<<"$row"
+  read -r name at level scene _ <<<"$row"
   store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
   [ "$level" = - ] || "$game" store set Level "$level" --store "$store" >/dev/null
-  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay \
+  start=()
+  [ "$scene" = - ] || start=(--scene "$scene")
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay "${start[@]}" \
     --screenshot "$out/$name.png" --at "$at" >/dev/null
   rm -f "$store" "$store-wal" "$store-shm"
   echo "$out/$name.png"

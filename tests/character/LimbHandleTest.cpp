@@ -4,7 +4,10 @@
 // limbs over one touch at a time.
 #include "LimbScene.h"
 
+#include "character/IkTargetMove.h"
 #include "platform/ui/Image.h"
+
+#include <algorithm>
 
 namespace game::test {
 namespace {
@@ -86,6 +89,31 @@ TEST_F(LimbHandleTest, TheHandleNeverLeavesItsPanel) {
         control->DoAction(IKType::rightHand, false, nullptr, 0, false);  // take it back for the next case
         Frame();
     }
+}
+
+// Dragged far past what the arm reaches and past its goal, the hand's target (and with it
+// the handle, which the target places) stops at the limb's reach or the goal's distance
+// from the shoulder, with the slack; the body goes as far as it is dragged.
+TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimb) {
+    HandOver({IKType::rightHand}, true);
+    const IkTargetMove& hand = Target(IKType::rightHand);
+    const platform::Transform& forearm = *hand.ikTarget->parent();
+    const platform::Transform& shoulder = *forearm.parent();
+    const float arm = Vector3::Distance(shoulder.position(), forearm.position()) +
+                      Vector3::Distance(forearm.position(), hand.ikTarget->position());
+    const float limit = std::max(arm, Vector3::Distance(shoulder.position(), goal->transform().position())) +
+                        IkTargetMove::kReachSlack;
+    const Vector3 far = shoulder.position() + Vector3(0, 3, 3);
+    EXPECT_LE(Vector3::Distance(shoulder.position(), hand.WithinReach(far)), limit + 1e-4f);
+    EXPECT_GT(Vector3::Distance(shoulder.position(), hand.WithinReach(far)), limit - 1e-3f) << "toward the finger";
+    const Vector3 near = shoulder.position() + Vector3(0, 0.1f, 0.2f);
+    ExpectNear(hand.WithinReach(near), near);
+    ExpectNear(Target(IKType::spine).WithinReach(far), far);
+
+    Press(100, 100);
+    for (int step = 1; step <= 8; ++step) MoveTo(100 + 250 * step, 100 + 250 * step);
+    EXPECT_GT(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), arm) << "the finger pulled it out";
+    EXPECT_LE(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), limit + 1e-3f);
 }
 
 TEST_F(LimbHandleTest, TheHandleTurnsGreenAsTheLimbReachesItsGoal) {

@@ -18,13 +18,14 @@ namespace {
 
 constexpr int kFight1 = 4;  // catalogue indexes of the fight levels
 constexpr int kFight2 = 6;
-constexpr int kFight3 = 8;
-constexpr int kFight4 = 10;
+constexpr int kFight3 = 9;  // after the witch mini-game at index 7
+constexpr int kFight4 = 11;
 
 class FightTest : public LevelPlayFixture {
 protected:
     IKControll& LoadFight(int index) {
         SetStore(keys::Level, index);
+        SetStore(keys::BonusLevel, 1);  // the bonus offer of a fight on every fourth level stays closed
         IKControll& game = LoadMainMenu();
         Frames(2);
         return game;
@@ -251,6 +252,7 @@ TEST_F(FightTest, ALatePlayerIsKnockedDownAndTheRetryWins) {
     EXPECT_TRUE(Reported("Level_5_Game_Fail"));
     EXPECT_FALSE(Reported("Level_5_Game_Complete"));
 
+    SetStore(keys::BonusLevel, 1);  // the retry too comes without the bonus offer (the player would take it)
     game.Restart();
     platform::Input::SetSource(std::make_unique<AutoPlayer>());
     Run(20.0f);

@@ -24,9 +24,7 @@ TEST_F(SceneLoadingTest, TheMainSceneComesAfterTheFullThreeSecondBar) {
     Run(2.9f);
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Splash");
     EXPECT_GT(platform::GameObject::Find("Fill")->GetComponent<platform::Image>()->fillAmount(), 0.9f);
-    // The main scene is read by a worker and built a part a frame: on a busy machine the
-    // last parts may come a little after the bar.
-    for (int i = 0; i < 100 && platform::SceneManager::GetActiveScene().name() != "MainMenu"; ++i) Run(0.1f);
+    Run(1.0f);  // the bar's end, then the stepped build of the main scene and its catalogue's templates
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "MainMenu");
     ASSERT_TRUE(IKControll::instance);
     EXPECT_TRUE(IKControll::instance->level);

@@ -1,6 +1,7 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 12`
-// from a fresh store wins every level (the four fights among them), pays the expected
-// coins, leaves "Level" = 12,
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
+// from a fresh store wins every level (the twelve of the catalogue with its four fights,
+// the football game it asks for after the fourth and the seventh, the bonus levels the
+// bonus panel offers at the fifth and the ninth), pays the expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The built-in player's skill and profile: a low skill misses, takes longer and loses fights
@@ -29,15 +30,56 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 9 and 11).
-constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 400, 400, 450, 450};
-constexpr int kFights[] = {5, 7, 9, 11};
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 10 and 12, the
+// witch mini-game level 8).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
+constexpr int kFights[] = {5, 7, 10, 12};
 constexpr int CoinsAfter(int levels) {
     int coins = 0;
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
     return coins;
 }
-constexpr int kChapterCoins = CoinsAfter(kChapterLevels);
+// After these levels (zero-based) the catalogue asks for the football game; a goal from
+// the green zone pays 500 with the 1x claim.
+constexpr int kFootballAfter[] = {3, 6};
+constexpr int kFootballCoins = 500;
+// The bonus panel on the start of these levels (zero-based) offers a bonus level: the
+// special-event level (400), then the first bonus level (300).
+constexpr struct Bonus {
+    int at, coins;
+} kBonuses[] = {{4, 400}, {8, 300}};
+
+// One level the built-in player leaves through its end panel, in the chapter's order.
+struct Panel {
+    std::string kind;
+    int coins;
+    std::string progression;  // its progression name; a bonus level follows a start of the level it interrupts
+};
+
+std::vector<Panel> ChapterPanels() {
+    std::vector<Panel> panels;
+    int footballs = 0;
+    for (int i = 0; i < kChapterLevels; ++i) {
+        const int level = i + 1;
+        for (size_t b = 0; b < std::size(kBonuses); ++b)
+            if (kBonuses[b].at == i) panels.push_back({"bonus", kBonuses[b].coins, "MetaLevel_" + std::to_string(15 + b)});
+        const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
+        panels.push_back({fight ? "fight" : "normal", kRewards[i], "Level_" + std::to_string(level)});
+        if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
+            panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
+    }
+    return panels;
+}
+
+int CoinsOfPanels(size_t n) {
+    int coins = 0;
+    const std::vector<Panel> panels = ChapterPanels();
+    for (size_t i = 0; i < n && i < panels.size(); ++i) coins += panels[i].coins;
+    return coins;
+}
+
+const int kChapterPanels = int(ChapterPanels().size());
+const int kChapterCoins = CoinsOfPanels(ChapterPanels().size());
 
 int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
     args.insert(args.begin(), "limbrush");
@@ -76,7 +118,7 @@ protected:
     }
 
     // One run of the built-in player on the named store (fresh the first time).
-    ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterLevels,
+    ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterPanels,
                            std::vector<std::string> extra = {}) {
         const std::string store = StorePath(name);
         const std::string log = (dir_ / (name + ".log")).string();
@@ -115,6 +157,37 @@ protected:
         return names;
     }
 
+    // What a stopped run's store says of the side games: the coins of what it won, and
+    // how many side games (with their coins) are still to come. A run ended inside a side
+    // game drops it: the start-up clears "MetaLevel", and a bonus level's offer is not repeated.
+    struct Progress {
+        int coins = 0, left = 0, leftCoins = 0;
+        static Progress Read(const std::string& store, int won, int money) {
+            Progress p;
+            p.coins = CoinsAfter(won);
+            const int meta = Stored(store, "MetaLevel");
+            const bool inFootball = meta >= 0 && meta < 14;
+            for (int after : kFootballAfter) {
+                if (after >= won) p.Left(kFootballCoins);
+                else if (!(after == won - 1 && inFootball)) p.coins += kFootballCoins;
+            }
+            for (const Bonus& b : kBonuses) {
+                if (b.at > won) p.Left(b.coins);
+                else if (b.at < won) p.coins += b.coins;
+            }
+            for (const Bonus& b : kBonuses) {
+                if (b.at != won) continue;
+                if (money == p.coins + b.coins) p.coins += b.coins;           // played and paid
+                else if (Stored(store, "bonuslevel") != 1) p.Left(b.coins);  // still to be offered
+            }
+            return p;
+        }
+        void Left(int c) {
+            ++left;
+            leftCoins += c;
+        }
+    };
+
 private:
     fs::path dir_;
 };
@@ -138,17 +211,19 @@ TEST(AutoplayOptions, ConflictingOrIncompleteOptionsStopWithStatus2) {
 TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEveryLevelInOrder) {
     const ChapterRun run = PlayChapter("fresh", 1);
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: 12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterPanels) + " levels won, 0 failed, " +
+                               std::to_string(kChapterCoins) + " coins"),
               std::string::npos)
         << run.summary;
     EXPECT_EQ(run.storedLevel, "Level = 12\n");
-    for (int fight : kFights)
-        EXPECT_NE(run.printed.find("level " + std::to_string(fight) + " fight won"), std::string::npos) << fight;
-
+    const std::vector<Panel> panels = ChapterPanels();
     std::vector<std::string> expected;
-    for (int level = 1; level <= kChapterLevels; ++level) {
-        expected.push_back("Level_" + std::to_string(level) + "_Game_Start");
-        expected.push_back("Level_" + std::to_string(level) + "_Game_Complete");
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const std::string line = "level " + std::to_string(i + 1) + " " + panels[i].kind + " won\n";
+        EXPECT_NE(run.printed.find(line), std::string::npos) << line;
+        if (panels[i].kind == "bonus") expected.push_back(panels[i + 1].progression + "_Game_Start");  // offered there
+        expected.push_back(panels[i].progression + "_Game_Start");
+        expected.push_back(panels[i].progression + "_Game_Complete");
     }
     expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel
     EXPECT_EQ(Progressions(run), expected);
@@ -168,7 +243,7 @@ TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
 TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
     std::string out;
     const std::string store = StorePath("slow");
-    RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterLevels), "--seed", "7",
+    RunLimbrush({"--headless", "--autoplay-slow", "--levels", std::to_string(kChapterPanels), "--seed", "7",
                  "--store", store},
                 &out);
     std::vector<std::pair<std::string, std::string>> ends;  // (kind, won|failed) in play order
@@ -179,7 +254,7 @@ TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
         if (words >> first >> n >> kind >> result && first == "level" && (result == "won" || result == "failed"))
             ends.emplace_back(kind, result);
     }
-    ASSERT_EQ(ends.size(), size_t(kChapterLevels)) << out;
+    ASSERT_EQ(ends.size(), size_t(kChapterPanels)) << out;
     for (size_t i = 0; i < ends.size(); ++i) {
         if (ends[i].second != "failed") continue;
         EXPECT_NE(ends[i].first, "normal") << "level " << i + 1 << "\n" << out;
@@ -209,11 +284,13 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
 
     const int won = std::max(Stored(store, "Level"), 0);
     ASSERT_LT(won, kChapterLevels) << "the kill came too late to test a restart";
-    EXPECT_EQ(std::max(Stored(store, "Money"), 0), CoinsAfter(won)) << "the coins of the won levels are all kept";
-    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won);
+    const int money = std::max(Stored(store, "Money"), 0);
+    const Progress at = Progress::Read(store, won, money);
+    EXPECT_EQ(money, at.coins) << "the coins of the won levels are all kept";
+    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won + at.left);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
     EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
-    EXPECT_EQ(Stored(store, "Money"), kChapterCoins);
+    EXPECT_EQ(Stored(store, "Money"), at.coins + (CoinsAfter(kChapterLevels) - CoinsAfter(won)) + at.leftCoins);
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");
@@ -303,11 +380,12 @@ TEST_F(ChapterTest, ALowSkillMissesAndLosesFightsMoreOftenButNeverStallsALevel) 
     int missesLow = 0, fightsLostHigh = 0, fightsLostLow = 0;
     for (unsigned seed : {1u, 2u, 3u}) {
         const std::string name = std::to_string(seed);
-        const ChapterRun high = PlayChapter("high" + name, seed, kChapterLevels, {"--autoplay-skill", "1"});
-        const ChapterRun low = PlayChapter("low" + name, seed, kChapterLevels, {"--autoplay-skill", "0"});
+        const ChapterRun high = PlayChapter("high" + name, seed, kChapterPanels, {"--autoplay-skill", "1"});
+        const ChapterRun low = PlayChapter("low" + name, seed, kChapterPanels, {"--autoplay-skill", "0"});
         ASSERT_EQ(high.status, 0) << "seed " << seed << ": " << high.summary;
         ASSERT_EQ(low.status, 0) << "seed " << seed << ": every level ends in time: " << low.summary;
-        EXPECT_NE(high.summary.find("12 levels won, 0 failed, " + std::to_string(kChapterCoins) + " coins"),
+        EXPECT_NE(high.summary.find(std::to_string(kChapterPanels) + " levels won, 0 failed, " +
+                                    std::to_string(kChapterCoins) + " coins"),
                   std::string::npos)
             << "seed " << seed << ": " << high.summary;
         EXPECT_EQ(Count(high.logLines, "missed the goal"), 0) << "seed " << seed;

@@ -42,9 +42,19 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
             eventLevels.push_back(int(i) + 1);
     ASSERT_EQ(eventLevels.size(), 3u);
 
+    // The side games between the catalogue's levels: football after the fourth and the
+    // seventh, a bonus level offered on the start of every fourth level after the first
+    // (four offers), each one more level the player leaves.
+    const auto sideGamesBefore = [](int level) {
+        int n = 0;
+        for (int after : {3, 6}) n += after + 1 < level;
+        for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
+        return n;
+    };
+    const int panels = int(names.size()) + sideGamesBefore(int(names.size()) + 1);
     const fs::path store = fs::temp_directory_path() / ("limbrush_events_" + std::to_string(::getpid()) + ".store");
     fs::remove(store);
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", std::to_string(names.size()),
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", std::to_string(panels),
                                      "--seed", "7", "--store", store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -54,9 +64,10 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: " + std::to_string(names.size()) + " levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: " + std::to_string(panels) + " levels won, 0 failed"), std::string::npos) << out;
     for (int n : eventLevels)
-        EXPECT_NE(out.find("level " + std::to_string(n) + " normal won"), std::string::npos) << "level " << n << "\n" << out;
+        EXPECT_NE(out.find("level " + std::to_string(n + sideGamesBefore(n)) + " normal won"), std::string::npos)
+            << "level " << n << "\n" << out;
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ protected:
 TEST_F(StoriesAndMenuTest, AStoryWithoutItsLevelSaysSoAndDoesNotOpen) {
     LoadMainMenu();
     Frames(2);
+    IKControll::instance->metaLevels.clear();  // a catalogue without the story's level
     StoryManager& stories = OpenStories();
     ASSERT_GE(stories.stories.size(), 3u);
-    ASSERT_TRUE(IKControll::instance->metaLevels.empty()) << "the test expects no meta level yet";
     Tap(Card(stories, 0));
     EXPECT_EQ(Data_Corvane::WatchVideoIndex, 0) << "no video asked";
     EXPECT_TRUE(Card(stories, 0).transform().Find("Missing")->gameObject().activeSelf());
