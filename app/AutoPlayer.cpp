@@ -17,6 +17,8 @@
 #include "platform/core/Time.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "services/CheckInternet.h"
+#include "services/RepeatingIntersitial.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,6 +36,7 @@ namespace {
 
 constexpr int kAfterTap = 20;        // frames to watch what a tap did before the next one
 constexpr int kVideoPatience = 90;   // frames to wait for the video a button asked for
+constexpr int kRetryPatience = 120;  // frames between two retries on the no-internet panel
 // A new handle is left alone until the camera has turned to it: its goal marker moved
 // less than kSettledMotion pixels a frame for kSettleFrames frames.
 constexpr int kSettleFrames = 10;
@@ -120,6 +123,7 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         Tap(*choice.button, events);
         videoAsked_ = choice.video;
         if (choice.video) wait_ = kVideoPatience;
+        if (choice.retry) wait_ = kRetryPatience;
         return;
     }
     if (PlayMiniGame(events)) return;
@@ -226,11 +230,14 @@ bool AutoPlayer::TourStep(const IKControll& game, std::vector<InputEvent>& event
 }
 
 AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
+    // The no-internet panel covers everything.
+    if (const CheckInternet* watcher = CheckInternet::instance.get(); watcher && Shown(watcher->PanelToShow))
+        return {NamedButton(*watcher->PanelToShow, "Retry"), false, true};
     // The first launch's character choice and the daily reward shown at the first start cover the menu.
     if (platform::GameObject* first = FirstLaunchPanel(); Shown(first)) return {NamedButton(*first, "ChooseHero")};
     if (platform::GameObject* daily = DailyPanel(); Shown(daily)) return {NamedButton(*daily, "Back")};
     // Offers over the win panel first: the rate-us prompt, then the reward character.
-    if (Shown(game.RateUsPanel)) return {NamedButton(*game.RateUsPanel, "Close")};
+    if (Shown(game.RateUsPanel)) return {RateUsButton(*game.RateUsPanel)};
     if (Shown(game.SpecialRewardPanal)) {
         const bool take = takeCharacter_ && !videoRefused_;
         return {NamedButton(*game.SpecialRewardPanal, take ? "Unlock" : "Close"), take};
@@ -254,6 +261,14 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
     return {};
 }
 
+// A rating first (five stars from a player who always claims by video, else two), then the
+// panel's close button.
+platform::Button* AutoPlayer::RateUsButton(const platform::GameObject& panel) const {
+    const bool videoPlayer = options_.profile.choices.claimVideo >= 1.0f;
+    if (platform::Button* star = NamedButton(panel, videoPlayer ? "Star5" : "Star2")) return star;
+    return NamedButton(panel, "Close");
+}
+
 void AutoPlayer::Tap(const platform::Component& element, std::vector<InputEvent>& events) {
     Press(Centre(element), events);
     cue_ = nullptr;
@@ -274,6 +289,7 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
     }
     if (ReactingLate(game)) return;
     if (!down_ && !Settled(game, limb)) return;
+    if (!down_ && WaitingOutCountdown()) return;
     if (down_ && limb != heldLimb_) {
         // The next limb's handle took over: lift and touch again.
         Lift(events);
@@ -299,6 +315,15 @@ void AutoPlayer::DriveLimbs(const IKControll& game, std::vector<InputEvent>& eve
         Scrub(events);
     else
         Drag(game, limb, events);
+}
+
+bool AutoPlayer::WaitingOutCountdown() {
+    if (!options_.idleOnce || idledOnce_) return false;
+    const RepeatingIntersitial* pacer = RepeatingIntersitial::instance.get();
+    const bool counting = pacer && pacer->Counting();
+    if (idling_ && !counting) idledOnce_ = true;
+    idling_ = counting;
+    return counting;
 }
 
 // ---- the football scene ----

@@ -6,7 +6,9 @@
 // gesture (`MiniGamePlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
 // offer (closes it when no video comes) and waits while a full-screen ad runs to its
-// end. In the football scene it stops the shot meter in its green zone, swipes the kick
+// end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
+// retries on the no-internet panel; with `idleOnce` it leaves the first action that counts
+// down to an interstitial alone until the countdown is over. In the football scene it stops the shot meter in its green zone, swipes the kick
 // as the sweeping ball turns toward the goal, and claims the prize (or retries a miss). It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
@@ -31,6 +33,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class Component;
 }  // namespace platform
 
@@ -48,6 +51,7 @@ public:
         bool visitMenus = false;  // visit the main-menu screens before the first level
         PlayerProfile profile;
         std::uint32_t seed = 1;   // of the player's own choices and hands
+        bool idleOnce = false;    // leave one idle action alone until its countdown interstitial
     };
     static constexpr double kSlowReaction = 2.0;  // the wait of `--autoplay-slow`
     struct Tally {
@@ -69,6 +73,7 @@ private:
     struct Choice {
         platform::Button* button = nullptr;
         bool video = false;  // the button asks for a rewarded video
+        bool retry = false;  // the no-internet panel's retry
     };
 
     // True when this frame's input is taken by a tap's release, a wait or a running ad.
@@ -86,6 +91,9 @@ private:
     // True once the player has reacted to `cue` (a button or a handle new on the screen).
     bool Reacted(const void* cue);
     Choice ButtonToPress(const IKControll& game) const;
+    platform::Button* RateUsButton(const platform::GameObject& panel) const;
+    // True while the player idles on purpose through a countdown interstitial.
+    bool WaitingOutCountdown();
     void Tap(const platform::Component& element, std::vector<platform::InputEvent>& events);
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // The mini-game's own gesture, when the level in play waits for one.
@@ -136,6 +144,8 @@ private:
     int tries_ = 0;              // misses of the current goal
     int onAim_ = 0;              // frames the handle came no nearer to where the finger aims
     float closest_ = 0;          // the nearest the handle came to it
+    bool idling_ = false;       // a countdown runs while the player leaves the limb alone
+    bool idledOnce_ = false;    // the countdown was waited out once
     float scrubDirection_ = 1.0f;
     platform::Vector2 position_;
     bool aimedAtGoal_ = false;  // the football's aim last frame

@@ -61,6 +61,9 @@ void PrepareData(const ProgramOptions& o) {
         platform::Assets::SetDataDir(o.dataDir);
     }
     std::string settings = platform::Assets::FilePath("settings", ".json");
+    // Each run's settings are its data's and its --settings file's only: nothing stays from
+    // an earlier run in the same process (the end-to-end tests run the program many times).
+    platform::Settings::Reset();
     try {
         if (std::filesystem::exists(settings)) platform::Settings::MergeFile(settings);
         if (!o.settingsFile.empty()) platform::Settings::MergeFile(o.settingsFile);
@@ -116,6 +119,7 @@ AutoPlayer::Options PlayerOptions(const ProgramOptions& o) {
     options.profile.skill = o.autoplaySkill.value_or(1.0f);
     options.profile.choices = o.autoplayChoices;
     options.seed = platform::Settings::Get<unsigned>("seed", 1u);
+    options.idleOnce = o.autoplayIdle;
     return options;
 }
 

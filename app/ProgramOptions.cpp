@@ -111,6 +111,7 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         ->needs(screenshot);
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays through the pointer (headless: prints a summary)");
     app.add_flag("--autoplay-video", o.autoplayVideo, "the built-in player claims win rewards with the video multiplier");
+    app.add_flag("--autoplay-idle", o.autoplayIdle, "the built-in player once leaves a limb alone until the countdown interstitial");
     app.add_flag("--autoplay-menus", o.autoplayMenus,
                  "the built-in player visits every main-menu screen before its first level");
     app.add_flag("--autoplay-slow", o.autoplaySlow,
@@ -147,7 +148,8 @@ std::optional<int> ParseOptions(int argc, char** argv, ProgramOptions& o) {
         return 2;
     }
     o.storeCommand = store->parsed();
-    if (o.autoplayVideo || o.autoplayMenus || o.autoplaySlow || o.autoplaySkill || !o.autoplayProfile.empty())
+    if (o.autoplayVideo || o.autoplayMenus || o.autoplaySlow || o.autoplaySkill || !o.autoplayProfile.empty() ||
+        o.autoplayIdle)
         o.autoplay = true;
     if (auto conflict = Conflict(o)) {
         std::fprintf(stderr, "limbrush: %s\n", conflict->c_str());

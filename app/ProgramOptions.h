@@ -28,6 +28,7 @@ struct ProgramOptions {
     bool autoplayVideo = false;  // ... and claims win rewards through the video multiplier
     bool autoplayMenus = false;  // ... after visiting every main-menu screen
     bool autoplaySlow = false;   // ... and reacts late on the first attempt of each level
+    bool autoplayIdle = false;   // ... and once waits out the countdown interstitial of an idle action
     std::optional<float> autoplaySkill;  // ... with this skill (0 to 1; default 1)
     std::string autoplayProfile;         // ... making the choices of this profile file
     PlayerChoices autoplayChoices;       // ... read from it

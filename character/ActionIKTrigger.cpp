@@ -17,6 +17,10 @@
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
+#include "services/AdsManager.h"
+#include "services/Data_Corvane.h"
+#include "services/RepeatingIntersitial.h"
+#include "shell/StoreKeys.h"
 
 namespace game {
 
@@ -100,10 +104,20 @@ void ActionIKTrigger::StartAction() {
     if (camera) camera->lookAt = true;
     if (CharacterAnimationTrigger* character = PlayerCharacter()) DescribeActionTo(*character);
     SetPlayerAction(animStartIndex);
+    ArmIdleInterstitial();
     WakeEndTriggers(true);
     if (!fight && !actionIks.empty()) SetPlayerGravity(false);
     if (moveZ)
         if (PlayerIKSetup* rig = PlayerRig()) rig->RagdollOn(true);
+}
+
+void ActionIKTrigger::ArmIdleInterstitial() {
+    RepeatingIntersitial* pacer = RepeatingIntersitial::instance.get();
+    if (!showAdOnInActive || keys::Level.Get() < kIdleAdMinLevel || !pacer) return;
+    // The timed interstitial passes the facade's frequency gate.
+    if (AdsManager::Instance) AdsManager::Instance->AdfrequancyTimer = Data_Corvane::Adfrequancy * 3.0f;
+    pacer->RepeatInterstitialTime = inActiveTime;
+    pacer->StartShowingAd(true);
 }
 
 void ActionIKTrigger::StartActionExternally() {

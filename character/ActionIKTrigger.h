@@ -18,6 +18,9 @@ class CharacterAnimationTrigger;
 
 class ActionIKTrigger : public platform::MonoBehaviour {
 public:
+    // Stored "Level" from which an idle action point arms the timed interstitial.
+    static constexpr int kIdleAdMinLevel = 3;
+
     bool isFinishLine = false;
     int animFinishIndex = 0;
     platform::Ref<platform::GameObject> Paricles;
@@ -64,6 +67,8 @@ public:
 private:
     void ReachFinishLine();
     void StartAction();
+    // An idle player at this action point gets the countdown interstitial.
+    void ArmIdleInterstitial();
     void CountGoalEntries(platform::Collider& other);
     // Counts one entry and checks for completion.
     void Count(platform::GameObject& entry);

@@ -4,6 +4,7 @@
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "platform/camera/Camera.h"
+#include "services/RepeatingIntersitial.h"
 
 namespace game {
 
@@ -66,6 +67,8 @@ void Drager::DragMe(float x, float y, platform::Ref<platform::RectTransform> dum
 
 void Drager::TakeLimb() {
     if (LimbControl* control = LevelController()) control->SetIKWeight(iKType, ikWeight);
+    // The player is active: no timed interstitial.
+    if (RepeatingIntersitial::instance) RepeatingIntersitial::instance->StartShowingAd(false);
 }
 
 void Drager::PlaceHandle(Vector2 local, float yCentre) {

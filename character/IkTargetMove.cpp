@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "services/Data_Corvane.h"
+#include "services/RepeatingIntersitial.h"
 
 namespace game {
 
@@ -121,6 +122,7 @@ void IkTargetMove::TrackPointer() {
         isDragging = true;
         const Vector3 mouse = platform::Input::mousePosition();
         lastPosition = Vector2(mouse.x, mouse.y);
+        if (RepeatingIntersitial::instance) RepeatingIntersitial::instance->StartShowingAd(false);
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
         SetActionSpeed(0.0f);

@@ -109,6 +109,9 @@ public:
 
     // ---- loading (IKControll.cpp) ----
     void Awake() override;
+    // The rate-us panel hands back the reward-character offer it held (IKControllRewards.cpp).
+    void OnEnable() override;
+    void OnDisable() override;
     void LoadLevel();
     // Always after LoadLevel: it reads the level's LevelManager.
     void LoadPlayer();
@@ -184,6 +187,7 @@ public:
     void ShowMiniGameProp();
 
 private:
+    platform::EventToken rateUsClosed_;
     // Loading steps.
     void ResetForLoad();
     bool ChooseNormalLevel();

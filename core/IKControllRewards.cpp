@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "services/AdsManager.h"
 #include "services/Data_Corvane.h"
+#include "services/RateUs.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +82,14 @@ void IKControll::ShowRewardCover(float hidden) {
     if (RewardImageFill) RewardImageFill->SetFillAmount(hidden);
     if (RewardPrecentageText) RewardPrecentageText->text = std::to_string(int(100.0f - hidden * 100.0f)) + "%";
 }
+
+void IKControll::OnEnable() {
+    rateUsClosed_ = RateUs::PanelHidden.Add([this] {
+        if (rateUsOnSpecialReward) Show(SpecialRewardPanal, true);
+    });
+}
+
+void IKControll::OnDisable() { RateUs::PanelHidden.Remove(rateUsClosed_); }
 
 platform::Sequence IKControll::StartLevelRewardImageFill(float target, int unlockIndex) {
     rateUsOnSpecialReward = false;

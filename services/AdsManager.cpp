@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "services/AdmobManager.h"
 #include "services/MaxManager.h"
+#include "shell/DoFade.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,13 @@ void AdsManager::Awake() {
     AdmobInitialized = false;
     platform::DontDestroyOnLoad(&gameObject());
 }
+
+void AdsManager::OnEnable() {
+    // A screen's fade-in may bring up the collapsible banner.
+    bannerWanted_ = DoFade::CollapsibleBannerWanted.Add([this] { ShowCollapsibleBanner(); });
+}
+
+void AdsManager::OnDisable() { DoFade::CollapsibleBannerWanted.Remove(bannerWanted_); }
 
 void AdsManager::Start() { InitializeAds(); }
 

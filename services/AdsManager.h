@@ -5,6 +5,7 @@
 // on start and on every return from the background. Gameplay asks for ads only
 // here; a request whose gates are closed silently does nothing.
 #include "platform/core/RunLocal.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/MonoBehaviour.h"
 
 #include <string>
@@ -68,6 +69,8 @@ public:
     static bool LessMemory();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
@@ -95,6 +98,7 @@ public:
     void ShowBannersAfterAppOpen();
 
 private:
+    platform::EventToken bannerWanted_;
     template <class Admob, class Max>
     void Route(AdPriority priority, Admob onAdmob, Max onMax);
 };

@@ -1,13 +1,22 @@
 #include "services/ServiceTypes.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 #include "services/AdmobManager.h"
+#include "services/Adscaller_Corvane.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/CheckInternet.h"
+#include "services/CheckInternetPing.h"
 #include "services/Data_Corvane.h"
 #include "services/FirebaseRemoteConfiguration.h"
 #include "services/MaxManager.h"
+#include "services/RateUs.h"
 #include "services/RemoteAbTestingController.h"
+#include "services/RepeatingIntersitial.h"
 #include "services/SendCustomScreenEvent.h"
 #include "services/UmpManager.h"
 #include "services/firebasecall.h"
@@ -148,7 +157,55 @@ void RegisterAnalytics(platform::TypeRegistry& r) {
     r.Type<SendCustomScreenEvent>("SendCustomScreenEvent").Field("customName", &SendCustomScreenEvent::customName);
 }
 
+void RegisterAdCallers(platform::TypeRegistry& r) {
+    r.Enum<Adscaller_Corvane::AdLocation>("AdLocation", {{"MaxInterstitial", 0}, {"AdmobInterstitial", 1}});
+    r.Type<Adscaller_Corvane>("Adscaller_Corvane")
+        .Field("placement", &Adscaller_Corvane::placement)
+        .Field("showFixedInterstitialType", &Adscaller_Corvane::showFixedInterstitialType)
+        .Field("adLocation", &Adscaller_Corvane::adLocation)
+        .Method("AdsCall", static_cast<void (Adscaller_Corvane::*)()>(&Adscaller_Corvane::AdsCall))
+        .Method<std::string>("AdsCall",
+                             static_cast<void (Adscaller_Corvane::*)(const std::string&)>(&Adscaller_Corvane::AdsCall))
+        .Method("WaitToAdLoad", &Adscaller_Corvane::WaitToAdLoad);
+    using R = RepeatingIntersitial;
+    r.Type<R>("RepeatingIntersitial")
+        .Field("RepeatInterstitialTime", &R::RepeatInterstitialTime)
+        .Field("showCounterTime", &R::showCounterTime)
+        .Field("adLocation", &R::adLocation)
+        .Field("AdCounter", &R::AdCounter)
+        .Field("AdCounterText", &R::AdCounterText)
+        .Field("adTexts", &R::adTexts)
+        .Method<bool>("StartShowingAd", &R::StartShowingAd)
+        .Method("ShowMaxInterstitial", &R::ShowMaxInterstitial)
+        .Method("ShowAdmobInterstitial", &R::ShowAdmobInterstitial);
+}
 
+void RegisterConnectivityAndRating(platform::TypeRegistry& r) {
+    r.Enum<InternetConnection>("InternetConnection", {{"Connected", 0}, {"NotConnected", 1}});
+    r.Type<CheckInternet>("CheckInternet")
+        .Field("PanelToShow", &CheckInternet::PanelToShow)
+        .Field("waitTime", &CheckInternet::waitTime)
+        .Method("FirstEvent", &CheckInternet::FirstEvent)
+        .Method("Retry", &CheckInternet::Retry);
+    r.Type<CheckInternetPing>("CheckInternetPing").Field("timeOut", &CheckInternetPing::timeOut);
+    r.Type<RateUs>("RateUs")
+        .Field("StarsAnimator", &RateUs::StarsAnimator)
+        .Field("RateUsPanel", &RateUs::RateUsPanel)
+        .Field("Pointer", &RateUs::Pointer)
+        .Field("Stars", &RateUs::Stars)
+        .Field("animator", &RateUs::animator)
+        .Field("submitButton", &RateUs::submitButton)
+        .Field("inputField", &RateUs::inputField)
+        .Method<int>("Rate", &RateUs::Rate)
+        .Method("AskForFeedBack", &RateUs::AskForFeedBack)
+        .Method("OnPressingSubmitButton", &RateUs::OnPressingSubmitButton)
+        .Method<std::string>("ActivateSubmitButton", &RateUs::ActivateSubmitButton)
+        .Method("HidePanel", &RateUs::HidePanel)
+        .Method("ShowPlayStoreRateUs", &RateUs::ShowPlayStoreRateUs)
+        .Method("RateAndReview", &RateUs::RateAndReview)
+        .Method("DirectlyOpen", &RateUs::DirectlyOpen)
+        .Method("WaitForRatePanel", &RateUs::WaitForRatePanel);
+}
 
 }  // namespace
 
@@ -158,6 +215,8 @@ void RegisterServiceTypes(platform::TypeRegistry& registry) {
     RegisterAdmobManager(registry);
     RegisterMaxManager(registry);
     RegisterAnalytics(registry);
+    RegisterAdCallers(registry);
+    RegisterConnectivityAndRating(registry);
 }
 
 }  // namespace game

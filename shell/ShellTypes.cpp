@@ -7,6 +7,7 @@
 #include "shell/CharacterGenderType.h"
 #include "shell/SoundManager.h"
 #include "shell/SwitchScene.h"
+#include "shell/UiTweenTypes.h"
 #include "shell/VibrationsManager.h"
 
 namespace game {
@@ -100,6 +101,7 @@ void RegisterShellTypes(TypeRegistry& registry) {
     registry.Enum<CharacterGenderType>("CharacterGenderType", {{"Male", 0}, {"Female", 1}});
     RegisterSound(registry);
     RegisterSceneLoading(registry);
+    RegisterUiTweenTypes(registry);
 }
 
 }  // namespace game

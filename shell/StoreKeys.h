@@ -39,6 +39,8 @@ inline const FixedKey<int> Player{"Player", 0};
 inline const FixedKey<int> CharacterUnlockIndex{"CharacterUnlockIndex", 0};
 
 inline const FixedKey<int> Rated{"Rated", 0};
+// Text: the last feedback typed into the rate-us form (kept on the device only).
+inline const FixedKey<std::string> RateUsFeedback{"RateUsFeedback", ""};
 inline const FixedKey<int> RemoveAds{"RemoveAds", 0};
 
 // Fortune-wheel spins in hand.

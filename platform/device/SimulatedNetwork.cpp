@@ -28,8 +28,14 @@ private:
 
 }  // namespace
 
+bool SimulatedNetwork::InOfflineWindow() {
+    const double from = Settings::Get<double>("device.offlineFrom", -1.0);
+    const double until = Settings::Get<double>("device.offlineUntil", -1.0);
+    return from >= 0.0 && Time::unscaledTime >= from && (until < 0.0 || Time::unscaledTime < until);
+}
+
 Reachability SimulatedNetwork::InternetReachability() const {
-    if (!Settings::Get<bool>("device.online", true)) return Reachability::NotReachable;
+    if (!Settings::Get<bool>("device.online", true) || InOfflineWindow()) return Reachability::NotReachable;
     return Settings::GetString("device.connection", "wifi") == "carrier" ? Reachability::ViaCarrier
                                                                         : Reachability::ViaLocalArea;
 }

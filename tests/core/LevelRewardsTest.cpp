@@ -2,6 +2,7 @@
 // multiplier needle, the claim with its next-level decision, and the rate-us prompt.
 #include "ControllerRig.h"
 
+#include "services/RateUs.h"
 #include "shell/StoreKeys.h"
 #include "platform/device/MemoryStore.h"
 #include "platform/device/ProgressStore.h"
@@ -228,6 +229,30 @@ TEST_F(LevelRewardsTest, TheRateUsPromptComesAfterTheThirdAndEveryTenthNormalLev
         EXPECT_EQ(controller.RateUsPanel->activeSelf(), c.prompt) << c.level;
         EXPECT_EQ(controller.rateUsOnSpecialReward, c.prompt) << c.level;
         EXPECT_EQ(controller.SpecialRewardPanal->activeSelf(), !c.prompt) << c.level;
+    }
+}
+
+// Rating on the prompt hands the held-back offer over when the panel closes and marks the
+// player as having rated.
+TEST_F(LevelRewardsTest, ARatingShowsTheHeldBackOfferAndMarksThePlayerRated) {
+    for (int stars : {2, 5}) {
+        FreshWorld();
+        ControllerRig fresh;
+        SetStore(keys::Level, 9);
+        SetStore(keys::CharacterUnlockIndex, 0);
+        IKControll& controller = fresh.Prepare();
+        controller.rewardCharactersUnlockIndexNew = {1};
+        fresh.Build();
+        auto* rate = platform::GameObject::Create("RateUsFlow")->AddComponent<RateUs>();
+        rate->RateUsPanel = controller.RateUsPanel;
+        controller.LevelComplete();
+        Run(4.5f);
+        ASSERT_TRUE(controller.RateUsPanel->activeSelf()) << stars;
+        rate->Rate(stars);
+        if (stars < RateUs::kStoreReviewFrom) rate->HidePanel();  // the feedback form's close button
+        EXPECT_FALSE(controller.RateUsPanel->activeSelf()) << stars;
+        EXPECT_TRUE(controller.SpecialRewardPanal->activeSelf()) << stars;
+        EXPECT_EQ(Store(keys::Rated), 1) << stars;  // the prompt's table shows "Rated" 1 asks no more
     }
 }
 

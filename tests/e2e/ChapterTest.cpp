@@ -6,7 +6,8 @@
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The built-in player's skill and profile: a low skill misses, takes longer and loses fights
 // more often but never stalls a level, one seed and skill replay the same, a profile's
-// choices steer the run. The option checks of the built-in player come first.
+// choices steer the run. The option checks of the built-in player come first; last, a run
+// with the network gone for a while shows the service flows in its log.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -148,9 +149,12 @@ protected:
         std::vector<std::string> names;
         for (const std::string& line : run.logLines) {
             const auto record = nlohmann::json::parse(line, nullptr, false);
-            if (record.is_object() && record.value("service", "") == "game-analytics" &&
-                record.value("call", "") == "progression")
-                names.push_back(record["progression"][0].get<std::string>());
+            if (!record.is_object() || record.value("service", "") != "game-analytics" ||
+                record.value("call", "") != "progression")
+                continue;
+            // Screens report as progressions too ("UI_Panal <screen>"); the level reports are the rest.
+            const std::string name = record["progression"][0].get<std::string>();
+            if (name.rfind("UI_Panal ", 0) != 0) names.push_back(name);
         }
         return names;
     }
@@ -328,6 +332,42 @@ TEST_F(ChapterTest, TheSameSeedPlaysTheSameRunTwice) {
         ADD_FAILURE() << "the runs part at log line " << (differ.first - first.begin()) + 1 << ":\n"
                       << *differ.first << "\n"
                       << *differ.second;
+}
+
+// The chapter with the network gone from 20 s to 40 s, interstitials switched on remotely
+// and the player idling once: the no-internet panel and its retry, the countdown
+// interstitial, the rating and the screen reports all reach the run log, and every level
+// is still won.
+TEST_F(ChapterTest, OfflineForAWhileTheChapterStillEndsWonWithEveryServiceFlowLogged) {
+    const fs::path remote = fs::path(StorePath("remote")).replace_extension(".json");
+    std::ofstream(remote) << R"({"showInter": true})";
+    const fs::path settings = fs::path(StorePath("offline")).replace_extension(".json");
+    std::ofstream(settings) << nlohmann::json{{"device", {{"offlineFrom", 20}, {"offlineUntil", 40}}},
+                                              {"remoteConfig", {{"file", remote.string()}}}}
+                                   .dump();
+    const ChapterRun run = PlayChapter("offline", 7, kChapterLevels, {"--autoplay-idle", "--settings", settings});
+    ASSERT_EQ(run.status, 0) << run.summary;
+    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterLevels) + " levels won, 0 failed"),
+              std::string::npos)
+        << run.summary;
+
+    std::vector<std::string> seen;
+    for (const std::string& line : run.logLines) {
+        const auto r = nlohmann::json::parse(line, nullptr, false);
+        const std::string kind = r.value("kind", "");
+        if (kind == "connectivity") seen.push_back(r.value("event", ""));
+        if (kind == "adCountdown") seen.push_back(r.value("text", ""));
+        if (kind == "ads" && r.value("event", "") == "show") seen.push_back("show " + r.value("placement", ""));
+        if (kind == "analytics" && r.value("call", "") == "event") seen.push_back(r.value("name", ""));
+    }
+    auto has = [&](const std::string& what) { return std::find(seen.begin(), seen.end(), what) != seen.end(); };
+    for (const char* what : {"offline", "Screen_NoInternetPanel", "retry", "online", "AD In 5", "AD In 1",
+                             "show timedInter", "Screen_RateUsPanel", "rate_2", "Screen_StartGamePanal",
+                             "Screen_LevelCompletePanal"})
+        EXPECT_TRUE(has(what)) << what;
+    const auto offline = std::find(seen.begin(), seen.end(), "offline");
+    EXPECT_TRUE(std::find(offline, seen.end(), "retry") < std::find(offline, seen.end(), "online"))
+        << "the game goes on only after a retry";
 }
 
 }  // namespace
