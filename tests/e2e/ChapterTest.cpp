@@ -345,9 +345,9 @@ TEST_F(ChapterTest, OfflineForAWhileTheChapterStillEndsWonWithEveryServiceFlowLo
     std::ofstream(settings) << nlohmann::json{{"device", {{"offlineFrom", 20}, {"offlineUntil", 40}}},
                                               {"remoteConfig", {{"file", remote.string()}}}}
                                    .dump();
-    const ChapterRun run = PlayChapter("offline", 7, kChapterLevels, {"--autoplay-idle", "--settings", settings});
+    const ChapterRun run = PlayChapter("offline", 7, kChapterPanels, {"--autoplay-idle", "--settings", settings});
     ASSERT_EQ(run.status, 0) << run.summary;
-    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterLevels) + " levels won, 0 failed"),
+    EXPECT_NE(run.summary.find("autoplay: " + std::to_string(kChapterPanels) + " levels won, 0 failed"),
               std::string::npos)
         << run.summary;
 
