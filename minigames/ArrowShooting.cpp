@@ -33,10 +33,6 @@ const CharacterAnimationTrigger* Points() {
     return game ? game->playerAnimController.get() : nullptr;
 }
 
-Vector2 Pointer() {
-    const Vector3 p = platform::Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 }  // namespace
 
 void ArrowShooting::OnEnable() { IKControll::OnGameStart.Add(this, &ArrowShooting::StartLevel); }
@@ -62,10 +58,10 @@ void ArrowShooting::ShowCrosshair() { showCrosshair = true; }
 void ArrowShooting::Update() {
     if (!showCrosshair) return;
     if (platform::Input::GetMouseButtonDown(0)) {
-        startTouchPosition = Pointer();
+        startTouchPosition = minigame::Pointer();
         isDragging = true;
     } else if (platform::Input::GetMouseButton(0) && isDragging) {
-        Aim(Pointer());
+        Aim(minigame::Pointer());
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
     }

@@ -28,10 +28,6 @@ void PutRing(platform::Transform* on) {
     if (UIObjectContainer* hud = minigame::Hud()) hud->ShowStaringRing(on, kMarkerRing);
 }
 
-Vector2 Pointer() {
-    const Vector3 p = platform::Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 }  // namespace
 
 void BallonFillingLevel::OnEnable() { IKControll::OnGameStart.Add(this, &BallonFillingLevel::StartLevel); }
@@ -83,10 +79,10 @@ void BallonFillingLevel::Update() {
 
 void BallonFillingLevel::HandlePointer(void (BallonFillingLevel::*drag)(Vector2)) {
     if (platform::Input::GetMouseButtonDown(0)) {
-        startTouchPosition = Pointer();
+        startTouchPosition = minigame::Pointer();
         isDragging = true;
     } else if (platform::Input::GetMouseButton(0) && isDragging) {
-        (this->*drag)(Pointer());
+        (this->*drag)(minigame::Pointer());
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
         StopPumpSound();

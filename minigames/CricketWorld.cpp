@@ -32,10 +32,6 @@ void PutRing(platform::Transform* on) {
     if (UIObjectContainer* hud = minigame::Hud()) hud->ShowStaringRing(on, kBatRing);
 }
 
-Vector2 Pointer() {
-    const Vector3 p = platform::Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 }  // namespace
 
 void CricketWorld::OnEnable() {
@@ -117,10 +113,10 @@ platform::Sequence CricketWorld::TransitionCamera(platform::Ref<platform::Transf
 
 void CricketWorld::HandleTouchInput() {
     if (platform::Input::GetMouseButtonDown(0)) {
-        startTouchPosition = Pointer();
+        startTouchPosition = minigame::Pointer();
         isDragging = true;
     } else if (platform::Input::GetMouseButton(0) && isDragging) {
-        SteerBat(Pointer());
+        SteerBat(minigame::Pointer());
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
     }

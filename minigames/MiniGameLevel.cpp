@@ -1,5 +1,7 @@
 #include "minigames/MiniGameLevel.h"
 
+#include "platform/input/Input.h"
+
 #include "character/ActionIKTrigger.h"
 #include "character/Cameralook.h"
 #include "character/LevelContext.h"
@@ -48,6 +50,11 @@ void ShowGoalParticles() {
 void UseCharacterAnimations(const std::shared_ptr<platform::AnimatorController>& controller) {
     IKControll* game = Controller();
     if (controller && game && game->playerAnimator) game->playerAnimator->SetController(controller);
+}
+
+platform::Vector2 Pointer() {
+    const platform::Vector3 p = platform::Input::mousePosition();
+    return platform::Vector2(p.x, p.y);
 }
 
 }  // namespace game::minigame

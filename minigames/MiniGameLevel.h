@@ -6,6 +6,7 @@
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ void ShowGoalParticles();
 // The mini-game's own poses: the character plays this controller from now on (the
 // level is reloaded with the character after it, so the swap lasts one level).
 void UseCharacterAnimations(const std::shared_ptr<platform::AnimatorController>& controller);
+// Where the finger is, in screen pixels.
+platform::Vector2 Pointer();
 // The component of type T on the level's own object (beside its `LevelManager`).
 template <class T>
 T* OnLevel() {

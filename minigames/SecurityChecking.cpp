@@ -24,10 +24,6 @@ constexpr int kLetThroughView = 58;
 constexpr float kWinDelay = 2.0f;
 constexpr size_t kGlassHand = 1;  // the right hand's hold
 
-Vector2 Pointer() {
-    const Vector3 p = platform::Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 
 void ShowScanHint(bool on) {
     if (UIObjectContainer* hud = minigame::Hud()) hud->ShowGenericTutorial(on, "Drag to Scan the Player", 0, 0);
@@ -113,10 +109,10 @@ void SecurityChecking::Update() {
     if (!scanIt) return;
     if (handTarget && magnifyingPoint) handTarget->SetPosition(magnifyingPoint->position());
     if (platform::Input::GetMouseButtonDown(0)) {
-        startTouchPosition = Pointer();
+        startTouchPosition = minigame::Pointer();
         isDragging = true;
     } else if (platform::Input::GetMouseButton(0) && isDragging) {
-        DragTo(Pointer());
+        DragTo(minigame::Pointer());
     } else if (platform::Input::GetMouseButtonUp(0)) {
         isDragging = false;
     }

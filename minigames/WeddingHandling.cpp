@@ -46,10 +46,6 @@ void PutRing(platform::Transform* on) {
     if (UIObjectContainer* hud = minigame::Hud()) hud->ShowStaringRing(on, kCoupleRing);
 }
 
-Vector2 Pointer() {
-    const Vector3 p = platform::Input::mousePosition();
-    return Vector2(p.x, p.y);
-}
 }  // namespace
 
 void WeddingHandling::OnEnable() { IKControll::OnGameStart.Add(this, &WeddingHandling::StartLevel); }
@@ -107,10 +103,10 @@ void WeddingHandling::stopWalking() {
 void WeddingHandling::Update() {
     if (keepWalking) {
         if (platform::Input::GetMouseButtonDown(0)) {
-            startTouchPosition = Pointer();
+            startTouchPosition = minigame::Pointer();
             isDragging = true;
         } else if (platform::Input::GetMouseButton(0) && isDragging) {
-            DragTo(Pointer());
+            DragTo(minigame::Pointer());
         } else if (platform::Input::GetMouseButtonUp(0)) {
             isDragging = false;
         }
