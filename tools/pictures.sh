@@ -22,7 +22,7 @@ pictures=(
   "action    8.1  -  -        the first action with the limb handle and its goal marker"
   "hit       9.0  -  -        the first punch landing: the bag swings, the burst"
   "park      12.7 -  -        a punch in the park"
-  "win       23.9 -  -        the win panel with the reward bar and the claim buttons"
+  "win       24.6 -  -        the win panel with the reward bar and the claim buttons"
   "companion 17.0 15 -        the companion cheering as the punch frees it from its cage"
   "football  2.6  -  FootBall the kick winding up, the ball on its sweep and the shot meter"
   "minigame_witch     9.5  7  -        stirring the witch's cauldron"
