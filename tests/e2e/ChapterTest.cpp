@@ -260,8 +260,11 @@ TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
     for (size_t i = 0; i < ends.size(); ++i) {
         if (ends[i].second != "failed") continue;
         EXPECT_NE(ends[i].first, "normal") << "level " << i + 1 << "\n" << out;
-        if (i + 1 < ends.size()) {
-            EXPECT_EQ(ends[i + 1], std::make_pair(ends[i].first, std::string("won"))) << out;
+        // The retry may first be interrupted by the bonus offer its reload shows.
+        size_t next = i + 1;
+        while (next < ends.size() && ends[next].first == "bonus") ++next;
+        if (next < ends.size()) {
+            EXPECT_EQ(ends[next], std::make_pair(ends[i].first, std::string("won"))) << out;
         }
     }
 }
