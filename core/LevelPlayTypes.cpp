@@ -19,7 +19,7 @@
 #include "core/RewardSpeedoMeter.h"
 #include "core/ScaleDownAnim.h"
 #include "core/ShouldBeEnabled.h"
-#include "core/SpecialMissionMode.h"
+#include "core/MissionMode.h"
 #include "core/StepByStepProgress.h"
 #include "core/TutorialManager.h"
 #include "core/UIObjectContainer.h"
@@ -377,7 +377,7 @@ void RegisterPlayModes() {
     PlayModes::Add(std::make_unique<BonusRoundMode>());
     PlayModes::Add(std::make_unique<MetaLevelMode>());
     PlayModes::Add(std::make_unique<OpenWorldMode>());
-    PlayModes::Add(std::make_unique<SpecialMissionMode>());
+    PlayModes::Add(std::make_unique<MissionMode>());
     PlayModes::Add(std::make_unique<NormalLevelMode>());
     PlayModes::AddKind(std::make_unique<RegularRunKind>());
     PlayModes::AddKind(std::make_unique<WorldWalkKind>());

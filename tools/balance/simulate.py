@@ -42,23 +42,23 @@ def catalogue_length(data_dir):
     return max(found, default=0)
 
 
-def draw_skill(spec, rng):
+def draw_skill(spread, rng):
     """A skill from the population's "skill": {"min", "max"} (uniform) or {"mean", "sd"} (normal), or a number."""
-    if isinstance(spec, (int, float)):
-        return float(spec)
-    if "mean" in spec:
-        value = rng.gauss(spec["mean"], spec.get("sd", 0.0))
+    if isinstance(spread, (int, float)):
+        return float(spread)
+    if "mean" in spread:
+        value = rng.gauss(spread["mean"], spread.get("sd", 0.0))
     else:
-        value = rng.uniform(spec.get("min", 1.0), spec.get("max", 1.0))
+        value = rng.uniform(spread.get("min", 1.0), spread.get("max", 1.0))
     return min(1.0, max(0.0, value))
 
 
 def player_plan(population, players, base_seed):
-    spec = population.get("skill", 1.0)
+    spread = population.get("skill", 1.0)
     plan = []
     for i in range(players):
         seed = base_seed + i
-        plan.append({"player": i + 1, "seed": seed, "skill": round(draw_skill(spec, random.Random(seed)), 3)})
+        plan.append({"player": i + 1, "seed": seed, "skill": round(draw_skill(spread, random.Random(seed)), 3)})
     return plan
 
 

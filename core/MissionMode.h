@@ -6,7 +6,7 @@
 
 namespace game {
 
-class SpecialMissionMode : public NormalLevelMode {
+class MissionMode : public NormalLevelMode {
 public:
     bool Claims(const LevelChoice& choice) const override;
     const Levels* Load(IKControll& game) const override;

@@ -1,4 +1,4 @@
-#include "core/SpecialMissionMode.h"
+#include "core/MissionMode.h"
 
 #include "core/IKControll.h"
 #include "platform/core/Log.h"
@@ -13,7 +13,7 @@ namespace game {
 // A stored mission outside the list (an older save, a hand edit) would stop every
 // launch at a missing level: the set starts again at the first mission, and the store
 // is put right.
-int SpecialMissionMode::StoredMission(const IKControll& game) {
+int MissionMode::StoredMission(const IKControll& game) {
     const int mission = IKControll::speicalLevelIndex();
     if (game.specialLevels.empty() || (mission >= 0 && size_t(mission) < game.specialLevels.size())) return mission;
     platform::Log::Dev(fmt::format("special mission {} is not in the list: starting again at the first", mission));
@@ -21,11 +21,11 @@ int SpecialMissionMode::StoredMission(const IKControll& game) {
     return 0;
 }
 
-bool SpecialMissionMode::Claims(const LevelChoice& c) const {
+bool MissionMode::Claims(const LevelChoice& c) const {
     return c.metaIndex == -1 && c.specialMission && !c.worldShown;
 }
 
-const Levels* SpecialMissionMode::Load(IKControll& game) const {
+const Levels* MissionMode::Load(IKControll& game) const {
     game.showWorld = false;
     Show(game.MainMenuButtons, true);
     Show(game.PauseButton, true);
@@ -36,13 +36,13 @@ const Levels* SpecialMissionMode::Load(IKControll& game) const {
 }
 
 // "LEVEL 1" over a mission would pass it off as the first level again.
-void SpecialMissionMode::ShowLevelLabel(IKControll& game, const Levels* record) const {
+void MissionMode::ShowLevelLabel(IKControll& game, const Levels* record) const {
     NormalLevelMode::ShowLevelLabel(game, record);
     if (record && !record->LevelName.empty() && game.levelNoTxt) game.levelNoTxt->text = record->LevelName;
 }
 
-void SpecialMissionMode::OnWin(IKControll& game) const { game.AdvanceSpecialMission(); }
+void MissionMode::OnWin(IKControll& game) const { game.AdvanceSpecialMission(); }
 
-int SpecialMissionMode::ReportNumber(const IKControll&) const { return Next(IKControll::speicalLevelIndex()); }
+int MissionMode::ReportNumber(const IKControll&) const { return Next(IKControll::speicalLevelIndex()); }
 
 }  // namespace game
