@@ -20,6 +20,7 @@
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
+#include "app/MetaGamePlayer.h"
 #include "app/MiniGamePlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
@@ -122,6 +123,7 @@ private:
     PlayerSkill skill_;
     Tally tally_;
     MiniGamePlayer miniGames_;
+    MetaGamePlayer metaGames_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId
