@@ -21,6 +21,8 @@ public:
 
 private:
     std::optional<Step> SwingTheClub(const Finger& finger);
+    std::optional<Step> Bowl(const Finger& finger);
+    std::optional<Step> Spray(const Finger& finger);
 
     int rest_ = 0;  // frames to leave the finger lifted
 };

@@ -2,6 +2,7 @@
 
 #include "core/UIObjectContainer.h"
 #include "meta/BallPhysics.h"
+#include "meta/BowlingBall.h"
 #include "meta/GolfBall.h"
 #include "meta/GolfPortalEffect.h"
 #include "meta/MetaLevelHolder.h"
@@ -323,13 +324,16 @@ platform::Transform* BallCameraController::RestingView() const {
     switch (currentGame) {
         case MetaGameType::Football: return footBallGoalPrev.get();
         case MetaGameType::Golf: return golfGroundPrev.get();
-        case MetaGameType::Bowling: return prevTarget.get();
+        case MetaGameType::Bowling: {
+            const BowlingBall* ball = BowlingBall::Instance();
+            return ball ? ball->bowlingPov.get() : nullptr;
+        }
     }
     return nullptr;
 }
 
 void BallCameraController::EaseToRest(float dt) {
-    if (currentGame != MetaGameType::Bowling) prevTarget = RestingView();
+    prevTarget = RestingView();
     if (!prevTarget) return;
     const float k = platform::Mathf::Clamp01(dt * prevFollowSpeed);
     platform::Transform& t = transform();
@@ -358,6 +362,10 @@ void BallCameraController::Update() {
     if (!canMove && wasFollowing) EaseToRest(dt);
     if (!target || !canMove) return;
     Follow(dt);
+}
+
+void BallCameraController::RestViewStep() {
+    if (!canMove && wasFollowing) EaseToRest(platform::Time::deltaTime);
 }
 
 void BallCameraController::LateUpdate() {

@@ -90,6 +90,8 @@ public:
     void SetCanMove(bool state);
     void ResetCamera();
     void SetWarpParticleState(bool state);
+    // One step toward the resting view at once (the bowling ball meeting the pins).
+    void RestViewStep();
     void PlayBowlingCutScene(platform::Ref<platform::Transform> bowlingPinsPov, platform::Ref<platform::Transform> logoPov,
                              platform::Ref<platform::Transform> playerPov, std::function<void()> onComplete);
     void PlayGolfCutScene();

@@ -136,7 +136,7 @@ void GolfBall::OnTriggerEnter(platform::Collider& other) {
 void GolfBall::ClubHit(platform::GameObject& club) {
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) Show(hud->golfButtton, false);
     Haptic(&VibrationsManager::TriggerWarning);
-    PlayEffect(&SoundManager::golfHit);
+    PlaySound(&SoundManager::golfHit);
     playerTriggers.emplace_back(&club);
     CheckTargetComplete();
     if (rb) {
@@ -195,7 +195,7 @@ void GolfBall::PortalPassed(platform::GameObject& portal) {
 void GolfBall::WinAttempt() {
     if (rb) rb->SetKinematic(true);
     Haptic(&VibrationsManager::TriggerSuccess);
-    PlayEffect(&SoundManager::LevelWinSound);
+    PlaySound(&SoundManager::LevelWinSound);
     ShowAll(objsToShowOnWin, true);
     if (BallCameraController* camera = BallCameraController::Instance()) camera->DoFinalGolfPos();
     Show(yardCanvas, true);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-inline void PlayEffect(SoundManager::Clip SoundManager::*clip) {
+inline void PlaySound(SoundManager::Clip SoundManager::*clip) {
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayOneShotClip(sounds->*clip);
 }
 

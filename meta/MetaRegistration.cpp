@@ -6,7 +6,16 @@
 #include "meta/BallCameraController.h"
 #include "meta/BallPhysics.h"
 #include "meta/BallSportKind.h"
+#include "meta/BowlingArrow.h"
+#include "meta/BowlingBall.h"
+#include "meta/BowlingEffect.h"
 #include "meta/CanvasFollow.h"
+#include "meta/FireEffect.h"
+#include "meta/FireParticle.h"
+#include "meta/HelicopterAnim.h"
+#include "meta/SimulateFire.h"
+#include "meta/SmokeFadingEffect.h"
+#include "meta/WaterParticle.h"
 #include "meta/GolfBall.h"
 #include "meta/GolfBallDrag.h"
 #include "meta/GolfDrag.h"
@@ -17,6 +26,9 @@
 #include "meta/MetaItems.h"
 #include "meta/MetaLevel.h"
 #include "meta/MetaLevelHolder.h"
+#include "meta/MetaLevelLoader.h"
+#include "meta/RestartBtn.h"
+#include "meta/TrailSystem.h"
 #include "meta/MetaManager.h"
 #include "meta/SpeedoMeter.h"
 #include "meta/ThrowTrigger.h"
@@ -38,6 +50,7 @@ void RegisterEnums(TypeRegistry& r) {
     r.Enum<BallType>("BallType", {{"FootBall", 0}, {"GolfBall", 1}, {"BasketBall", 2}, {"BowlingBall", 3}});
     r.Enum<SpeedoMeter::SpeedoMeterStatus>("SpeedoMeterStatus", {{"Good", 0}, {"Average", 1}, {"Bad", 2}});
     r.Enum<MetaLevelHolder::MetaHolderName>("MetaHolderName", {{"Golf", 0}, {"FireBrigade", 1}});
+    r.Enum<FireParticle::ParticlePos>("ParticlePos", {{"Front", 0}, {"Back", 1}, {"Right", 2}, {"Left", 3}});
     r.Enum<AudioManager::SoundName>("SoundName", {{"FootBallHitSound", 0},
                                                   {"FootBallCrowdSound", 1},
                                                   {"AwwSound", 2},
@@ -259,6 +272,86 @@ void RegisterGolf(TypeRegistry& r) {
     RegisterGolfDrags(r);
 }
 
+void RegisterBowlingPieces(TypeRegistry& r) {
+    using A = BowlingArrow;
+    r.Type<A>("BowlingArrow")
+        .Field("smoothSpeed", &A::smoothSpeed)
+        .Field("min", &A::min)
+        .Field("max", &A::max)
+        .Field("moveRight", &A::moveRight)
+        .Field("target", &A::target)
+        .Field("offSet", &A::offSet)
+        .Method("OnStart", &A::OnStart)
+        .Method("DoStartSetup", &A::DoStartSetup);
+    using P = BowlingEffect::PinEffect;
+    r.Struct<P>("PinEffect")
+        .Field("initialScale", &P::initialScale)
+        .Field("delay", &P::delay)
+        .Field("duration", &P::duration)
+        .Field("ease", &P::ease)
+        .Field("transform", &P::transform)
+        .Field("meshCollider", &P::meshCollider)
+        .Field("rb", &P::rb);
+    r.Type<BowlingEffect>("BowlingEffect")
+        .Field("pinsEffect", &BowlingEffect::pinsEffect)
+        .Field("pinsStartDelay", &BowlingEffect::pinsStartDelay)
+        .Method("PlayEffect", &BowlingEffect::PlayEffect);
+    r.Type<TrailSystem>("TrailSystem")
+        .Field("pointA", &TrailSystem::pointA)
+        .Field("pointB", &TrailSystem::pointB)
+        .Field("trailRenderer", &TrailSystem::trailRenderer);
+    r.Type<RestartBtn>("RestartBtn");
+    r.Type<StartCameras>("StartCameras");
+    r.Type<MetaLevelLoader>("MetaLevelLoader")
+        .Field("metaLevel", &MetaLevelLoader::metaLevel)
+        .Field("sceneName", &MetaLevelLoader::sceneName);
+}
+
+void RegisterBowling(TypeRegistry& r) {
+    using B = BowlingBall;
+    r.Type<B>("BowlingBall")
+        .Field("targetPosition", &B::targetPosition)
+        .Field("initialVelocity", &B::initialVelocity)
+        .Field("rb", &B::rb)
+        .Field("arrow", &B::arrow)
+        .Field("bowlingPov", &B::bowlingPov)
+        .Field("playerPov", &B::playerPov)
+        .Field("logoPov", &B::logoPov)
+        .Field("trail", &B::trail)
+        .Field("bowlingAnim", &B::bowlingAnim)
+        .Field("particles", &B::particles)
+        .Method("PlayPinsAnim", &B::PlayPinsAnim)
+        .Method("Instance_OnGameStart", &B::Instance_OnGameStart)
+        .Method("StartBallMovement", &B::StartBallMovement)
+        .Method("SayNoToLookAt", &B::SayNoToLookAt);
+    RegisterBowlingPieces(r);
+}
+
+void RegisterFireEffects(TypeRegistry& r) {
+    using E = FireEffect;
+    r.Type<E>("FireEffect")
+        .Field("meshTransform", &E::meshTransform)
+        .Field("particleSystem", &E::particleSystem)
+        .Field("poolSize", &E::poolSize);
+    using F = SimulateFire;
+    r.Type<F>("SimulateFire")
+        .Field("scaleSpeed", &F::scaleSpeed)
+        .Field("scaleAmplitude", &F::scaleAmplitude)
+        .Field("scaleFrequency", &F::scaleFrequency);
+    using S = SimulateSmoke;
+    r.Type<S>("SimulateSmoke")
+        .Field("speed", &S::speed)
+        .Field("amplitude", &S::amplitude)
+        .Field("frequency", &S::frequency);
+    using M = SmokeFadingEffect;
+    r.Type<M>("SmokeFadingEffect")
+        .Field("fireParticle", &M::fireParticle)
+        .Field("fadeSpeed", &M::fadeSpeed)
+        .Field("noiseScale", &M::noiseScale)
+        .Field("particleLifetime", &M::particleLifetime)
+        .Field("smokeParticleSystem", &M::smokeParticleSystem);
+}
+
 void RegisterFireBrigade(TypeRegistry& r) {
     using V = WaterCannon::ClampVal;
     r.Struct<V>("ClampVal").Field("min", &V::min).Field("max", &V::max);
@@ -269,6 +362,27 @@ void RegisterFireBrigade(TypeRegistry& r) {
         .Field("xClamp", &C::xClamp)
         .Field("yClamp", &C::yClamp)
         .Field("waterLaser", &C::waterLaser);
+    using H = HelicopterAnim;
+    r.Type<H>("HelicopterAnim")
+        .Field("blades", &H::blades)
+        .Field("tailRotator", &H::tailRotator)
+        .Field("bladeRotationSpeed", &H::bladeRotationSpeed)
+        .Field("tailRotatorRotationSpeed", &H::tailRotatorRotationSpeed)
+        .Field("anim", &H::anim)
+        .Field("waterCannon", &H::waterCannon)
+        .Field("parent", &H::parent)
+        .Field("meshes", &H::meshes)
+        .Method("PlayAnim", &H::PlayAnim)
+        .Method("OnBecameVisibleHelicopter", &H::OnBecameVisibleHelicopter)
+        .Method("OpenWaterCannon", &H::OpenWaterCannon);
+    using W = WaterParticle;
+    r.Type<W>("WaterParticle")
+        .Field("smokePf", &W::smokePf)
+        .Field("fillBar", &W::fillBar)
+        .Field("totalCount", &W::totalCount)
+        .Field("count", &W::count);
+    r.Type<FireParticle>("FireParticle").Field("pos", &FireParticle::pos);
+    RegisterFireEffects(r);
 }
 
 void RegisterMetaLevels(TypeRegistry& r) {
@@ -376,6 +490,7 @@ void RegisterMeta(TypeRegistry& registry) {
     RegisterMetaLevels(registry);
     RegisterCamera(registry);
     RegisterGolf(registry);
+    RegisterBowling(registry);
     RegisterFireBrigade(registry);
     RegisterRewards();
 }

@@ -1,6 +1,7 @@
-// The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
+// The first chapter played from the outside: `limbrush --headless --autoplay --levels 18`
 // from a fresh store wins every level (the twelve of the catalogue with its four fights,
-// the football game it asks for after the fourth and the seventh, the bonus levels the
+// the side games it asks for: the football game after the fourth and the seventh, golf
+// after the fifth, bowling after the tenth; the bonus levels the
 // bonus panel offers at the fifth and the ninth), pays the expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
@@ -40,10 +41,15 @@ constexpr int CoinsAfter(int levels) {
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
     return coins;
 }
-// After these levels (zero-based) the catalogue asks for the football game; a goal from
-// the green zone pays 500 with the 1x claim.
-constexpr int kFootballAfter[] = {3, 6};
-constexpr int kFootballCoins = 500;
+// After these levels (zero-based) the catalogue asks for a side game: the football game
+// after the fourth and the seventh (a goal from the green zone pays 500 with the 1x
+// claim), golf after the fifth, bowling after the tenth; `metaLevel` is its "MetaLevel".
+constexpr struct SideGame {
+    int after;
+    const char* kind;
+    int coins, metaLevel, starts;  // golf's two attempts and bowling's three each report a start
+} kSideGames[] = {{3, "meta:football", 500, 0, 1}, {4, "meta:golf", 600, 19, 2}, {6, "meta:football", 500, 1, 1},
+                  {9, "meta:bowling", 600, 20, 3}};
 // The bonus panel on the start of these levels (zero-based) offers a bonus level: the
 // special-event level (400), then the first bonus level (300).
 constexpr struct Bonus {
@@ -55,11 +61,11 @@ struct Panel {
     std::string kind;
     int coins;
     std::string progression;  // its progression name; a bonus level follows a start of the level it interrupts
+    int starts = 1;           // the start reports of its plays
 };
 
 std::vector<Panel> ChapterPanels() {
     std::vector<Panel> panels;
-    int footballs = 0;
     for (int i = 0; i < kChapterLevels; ++i) {
         const int level = i + 1;
         for (size_t b = 0; b < std::size(kBonuses); ++b)
@@ -67,8 +73,9 @@ std::vector<Panel> ChapterPanels() {
         const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
         const std::string kind = fight ? "fight" : level == kWitch ? "minigame:witch" : "normal";
         panels.push_back({kind, kRewards[i], "Level_" + std::to_string(level)});
-        if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
-            panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
+        for (const SideGame& side : kSideGames)
+            if (side.after == i)
+                panels.push_back({side.kind, side.coins, "MetaLevel_" + std::to_string(side.metaLevel + 1), side.starts});
     }
     return panels;
 }
@@ -168,10 +175,9 @@ protected:
             Progress p;
             p.coins = CoinsAfter(won);
             const int meta = Stored(store, "MetaLevel");
-            const bool inFootball = meta >= 0 && meta < 14;
-            for (int after : kFootballAfter) {
-                if (after >= won) p.Left(kFootballCoins);
-                else if (!(after == won - 1 && inFootball)) p.coins += kFootballCoins;
+            for (const SideGame& side : kSideGames) {
+                if (side.after >= won) p.Left(side.coins);
+                else if (!(side.after == won - 1 && meta == side.metaLevel)) p.coins += side.coins;
             }
             for (const Bonus& b : kBonuses) {
                 if (b.at > won) p.Left(b.coins);
@@ -224,7 +230,7 @@ TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEvery
         const std::string line = "level " + std::to_string(i + 1) + " " + panels[i].kind + " won\n";
         EXPECT_NE(run.printed.find(line), std::string::npos) << line;
         if (panels[i].kind == "bonus") expected.push_back(panels[i + 1].progression + "_Game_Start");  // offered there
-        expected.push_back(panels[i].progression + "_Game_Start");
+        for (int start = 0; start < panels[i].starts; ++start) expected.push_back(panels[i].progression + "_Game_Start");
         expected.push_back(panels[i].progression + "_Game_Complete");
     }
     expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel

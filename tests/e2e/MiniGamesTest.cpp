@@ -1,5 +1,6 @@
 // The whole catalogue from a fresh store with the built-in player: every level is won,
-// the mini-game levels among them each under its own kind, played through the pointer.
+// the mini-game levels and the ball-sport levels among them each under its own kind,
+// played through the pointer.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFreshStore) {
     const fs::path store = fs::temp_directory_path() / ("limbrush_minigames_" + std::to_string(::getpid()) + ".db");
     fs::remove(store);
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "28",
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "31",
                                      "--seed",   "7",          "--store",    store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -27,11 +28,12 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: 28 levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: 31 levels won, 0 failed"), std::string::npos) << out;
     // Their places among the plays move as the catalogue and its side games grow: each is won.
     for (const char* line : {" minigame:witch won", " minigame:security won", " minigame:dragthrow won",
                              " minigame:balloon won", " minigame:wedding won", " minigame:archery won",
-                             " minigame:cricket won"})
+                             " minigame:cricket won", " meta:golf won", " meta:bowling won",
+                             " meta:firebrigade won"})
         EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 
