@@ -103,7 +103,7 @@ std::optional<MetaGamePlayer::Step> MetaGamePlayer::Spray(const Finger& finger) 
     return Step{Step::Kind::Move, finger.at + move};
 }
 
-// A tap on the shoot button as the swinging arrow points down the lane's centre line.
+// A tap on the shoot button as the swinging arrow points down the lane's centre line, at the head pin.
 std::optional<MetaGamePlayer::Step> MetaGamePlayer::Bowl(const Finger& finger) {
     const BowlingBall* ball = Live(BowlingBall::Instance());
     const UIManager* ui = UIManager::Instance();

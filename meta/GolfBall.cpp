@@ -17,7 +17,6 @@
 #include "meta/ShowList.h"
 #include "platform/core/Time.h"
 
-#include <cmath>
 #include <optional>
 
 namespace game {
@@ -26,17 +25,22 @@ using platform::Vector3;
 
 namespace {
 
+constexpr int kMaxFlightSteps = 3000;  // a minute of flight
+
 // Height of a ball launched at (horizontal, vertical) speed once it covered `reach`
-// horizontally, under gravity g with linear drag k; nothing when it never gets there.
-std::optional<float> HeightAt(float reach, float vh, float vv, float g, float k) {
-    if (k < 1e-6f) {
-        const float t = reach / vh;
-        return vv * t - 0.5f * g * t * t;
+// horizontally, stepped as the physics steps it (gravity, then the drag's damping,
+// then the move) with `slow` the speed kept each step; nothing when it never gets there.
+std::optional<float> HeightAt(float reach, float vh, float vv, float g, float slow, float dt) {
+    float x = 0.0f, y = 0.0f;
+    for (int step = 0; step < kMaxFlightSteps; ++step) {
+        vv = (vv - g * dt) * slow;
+        vh *= slow;
+        const float nx = x + vh * dt, ny = y + vv * dt;
+        if (nx >= reach) return y + (ny - y) * (reach - x) / (nx - x);
+        x = nx;
+        y = ny;
     }
-    const float left = 1.0f - k * reach / vh;
-    if (left <= 0.0f) return std::nullopt;
-    const float t = -std::log(left) / k;
-    return (vv + g / k) / k * (1.0f - left) - g * t / k;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -50,20 +54,20 @@ Vector3 GolfBall::LaunchVelocity(const Vector3& from, const Vector3& aim, float 
     if (reach < 0.00001f) return Vector3();
     const float theta = angle * platform::Mathf::Deg2Rad;
     const float c = std::cos(theta), s = std::sin(theta);
-    // The platform's drag per fixed step, as a rate: speed ÷ (1 + drag·dt) each step.
+    // The platform's drag keeps speed ÷ (1 + drag·dt) each fixed step.
     const float dt = platform::Time::fixedDeltaTime;
-    const float k = drag > 0.0f && dt > 0.0f ? std::log(1.0f + drag * dt) / dt : 0.0f;
+    const float slow = 1.0f / (1.0f + drag * dt);
     // Bisection on the speed: the arc's height over the aim rises with it.
     float low = 0.0f, high = 1.0f;
     for (int i = 0; i < 60; ++i) {
-        const std::optional<float> h = HeightAt(reach, high * c, high * s, g, k);
+        const std::optional<float> h = HeightAt(reach, high * c, high * s, g, slow, dt);
         if (h && *h >= rise) break;
         low = high;
         high *= 2.0f;
     }
     for (int i = 0; i < 60; ++i) {
         const float mid = 0.5f * (low + high);
-        const std::optional<float> h = HeightAt(reach, mid * c, mid * s, g, k);
+        const std::optional<float> h = HeightAt(reach, mid * c, mid * s, g, slow, dt);
         (h && *h >= rise ? high : low) = mid;
     }
     const Vector3 along = flat / reach;
