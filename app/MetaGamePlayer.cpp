@@ -59,35 +59,39 @@ std::optional<MetaGamePlayer::Step> MetaGamePlayer::Next(const Finger& finger) {
     return Spray(finger);
 }
 
-namespace {
-
-// The nearest fire still burning on the camera's side of the building, with the centre it burns around.
-const platform::GameObject* FireInView(const platform::Camera& camera, const WaterParticle& water) {
+// The nearest fire still burning on the camera's side of the building (the level's fires,
+// gathered once per level so that steering allocates nothing).
+const platform::GameObject* MetaGamePlayer::FireInView(const platform::Camera& camera, WaterParticle& water) {
     const MetaLevelHolder* holder = MetaLevelHolder::Instance();
     const platform::Transform* centre = holder ? holder->fireBrigadeHolder.centerPoint.get() : nullptr;
     if (!centre) return nullptr;
+    if (firesOf_.get() != &water) {
+        firesOf_ = &water;
+        fires_.clear();
+        for (platform::GameObject* fire : platform::GameObject::FindGameObjectsWithTag("Fire")) fires_.emplace_back(fire);
+    }
     const platform::Vector3 eye = camera.transform().position() - centre->position();
     const platform::GameObject* best = nullptr;
     float nearest = 0.0f;
-    for (platform::GameObject* fire : platform::GameObject::FindGameObjectsWithTag("Fire")) {
+    for (const auto& fire : fires_) {
+        if (!fire) continue;
         const auto* marker = fire->GetComponent<FireParticle>();
         const bool out = std::any_of(water.removedObjs.begin(), water.removedObjs.end(),
                                      [marker](const auto& f) { return f.get() == marker; });
         const platform::Vector3 side = fire->transform().position() - centre->position();
         if (out || platform::Vector3::Dot(side, eye) <= 0.0f) continue;
         const float distance = platform::Vector3::Distance(fire->transform().position(), camera.transform().position());
-        if (!best || distance < nearest) best = fire, nearest = distance;
+        if (!best || distance < nearest) best = fire.get(), nearest = distance;
     }
     return best;
 }
 
-}  // namespace
 
 // The finger holds the jet on and steers it onto the nearest burning fire in view: the
 // point the jet heads for and the fire, both on the screen, drawn together.
 std::optional<MetaGamePlayer::Step> MetaGamePlayer::Spray(const Finger& finger) {
     const WaterCannon* cannon = Live(WaterCannon::Instance());
-    const WaterParticle* water = WaterParticle::Instance();
+    WaterParticle* water = WaterParticle::Instance();
     const platform::Camera* camera = platform::Camera::main();
     if (!cannon || !cannon->canShoot || !camera || !cannon->waterLaser) return std::nullopt;
     if (!finger.down) return Step{Step::Kind::Press, ScreenAt(kHoldFrom, kHoldAt)};

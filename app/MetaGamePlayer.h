@@ -7,9 +7,19 @@
 // answers the pointer step of this frame, as the mini-game player does.
 #include "app/MiniGamePlayer.h"
 
+#include "platform/scene/Ref.h"
+
 #include <optional>
+#include <vector>
+
+namespace platform {
+class Camera;
+class GameObject;
+}
 
 namespace game {
+
+class WaterParticle;
 
 class MetaGamePlayer {
 public:
@@ -24,7 +34,11 @@ private:
     std::optional<Step> Bowl(const Finger& finger);
     std::optional<Step> Spray(const Finger& finger);
 
+    const platform::GameObject* FireInView(const platform::Camera& camera, WaterParticle& water);
+
     int rest_ = 0;  // frames to leave the finger lifted
+    platform::Ref<WaterParticle> firesOf_;  // the water the fires below were gathered for
+    std::vector<platform::Ref<platform::GameObject>> fires_;
 };
 
 }  // namespace game
