@@ -6,6 +6,7 @@
 // menu.
 #include "core/IKControll.h"
 #include "meta/GolfBall.h"
+#include "meta/GolfBallDrag.h"
 #include "meta/UIManager.h"
 #include "platform/physics/Physics.h"
 #include "shell/StoreKeys.h"
@@ -134,6 +135,21 @@ TEST_F(GolfWorld, HowFarTheShotReachesDecidesThePortalsPassedAndTheWin) {
         EXPECT_GE(ball.yards, 410.0f);
         EXPECT_LE(ball.yards, 449.0f);
         EXPECT_EQ(ball.yardTxt->text, GolfBall::YardsText(int(ball.yards))) << "the counter has rolled up";
+    }
+}
+
+TEST_F(GolfWorld, ThePullBackDragsShareSetsTheShotsBand) {
+    platform::GameObject* go = platform::GameObject::Create("Club");
+    GolfBallDrag* drag = go->AddComponent<GolfBallDrag>();
+    drag->m_clampVec.forward = 0.0f;
+    drag->m_clampVec.backward = 2.0f;
+    drag->OnEnable();  // the rest place and the full drag length, taken again with the box set
+    const struct {
+        float z, share, force;
+    } cases[] = {{-1.6f, 80, 0.6f}, {-1.59f, 79.5f, 0.4f}, {-0.66f, 33, 0.4f}, {-0.64f, 32, 0.2f}, {-3.0f, 100, 0.6f}, {0.5f, 25, 0.2f}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(drag->Percentage(c.z), c.share, 1e-3f) << c.z;
+        EXPECT_FLOAT_EQ(drag->BandOf(drag->Percentage(c.z)).launchForce, c.force) << c.z;
     }
 }
 
