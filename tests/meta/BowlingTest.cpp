@@ -1,7 +1,7 @@
 // Bowling in the real main scene: the pins a few fixed launches knock down (the same pins
 // every run for one seed), the attempt labels and markers over the three attempts, and a
-// second entry into the pins' volume that ends no second attempt; the arrow's swing the
-// shorter way round.
+// second entry into the pins' volume that ends no second attempt, a restart from the pause
+// panel that starts again at the first attempt; the arrow's swing the shorter way round.
 #include "core/IKControll.h"
 #include "meta/BowlingBall.h"
 #include "meta/BowlingEffect.h"
@@ -114,4 +114,16 @@ TEST_F(BowlingArrowWorld, TheArrowHeadsForItsLimitTheShorterWayRound) {
     arrow->Swing(2.0f);
     EXPECT_NEAR(go->transform().localEulerAngles().y, 20.0f, 0.01f);
     EXPECT_FALSE(arrow->moveRight) << "at its limit it turns back";
+}
+
+TEST_F(BowlingLevel, ARestartFromThePausePanelMidwayStartsBowlingAgainAtTheFirstAttempt) {
+    Load(7);
+    Shoot(0.0f);
+    Run(kRoll + kEnd);
+    ASSERT_EQ(BowlingBall::attempts, 1);
+    IKControll::instance->PauseRestart();
+    Run(1.0f);
+    ASSERT_NE(BowlingBall::Instance(), nullptr);
+    EXPECT_EQ(BowlingBall::attempts, 0);
+    for (const auto& marker : Ui().bowlingUi.pins) EXPECT_FALSE(marker->activeSelf());
 }
