@@ -1,7 +1,6 @@
 // The fire brigade: water hits put out each fire once and fill the bar by its share,
 // the bar reaching full exactly when the last fire is out and the win coming once; the
-// cannon's angle kept on its arc; and in the real main scene, the whole level played by
-// holding the water on each fire.
+// cannon's angle kept on its arc. (tests/e2e/MetaGamesTest plays the whole level.)
 #include "meta/FireParticle.h"
 #include "meta/MetaLevelHolder.h"
 #include "meta/WaterCannon.h"
