@@ -22,9 +22,14 @@ ACTION = {("rightHand", True): 5, ("rightLeg", True): 6, ("rightHand", False): 1
 
 
 def ground():
-    """The ground, track and scenery of the chapter's levels (taken from Level5), and the ring."""
+    """The ground and track of the chapter's levels (taken from Level5) with the arena's sections
+    in place of its scenery, and the ring."""
     chapter = json.loads((OUT / "Level5.json").read_text())
     kept = [c for c in chapter["children"] if c.get("name") in ("Ground", "Track", "Scenery")]
+    for scenery in (c for c in kept if c.get("name") == "Scenery"):
+        for section in scenery.get("children", []):
+            if section.get("prefab", "").startswith("levels/scenery/"):
+                section["prefab"] = "levels/scenery/Gym"
     return kept + [{"name": "Ring", "transform": {"position": [0, 0.01, OPPONENT_AT - 0.6], "scale": [0.5, 1, 0.5]},
              "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"asset": "materials/track"}}]}]
 
