@@ -72,7 +72,10 @@ def finish(at):
     return {"id": "finish", "name": "FinishLine", "transform": {"position": [0, 1.5, at], "scale": [3, 3, 0.3]},
             "components": [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True},
                            {"type": "MeshRenderer", "model": {"asset": "models/arch"}},
-                           {"type": "ActionIKTrigger", "isFinishLine": True, "animFinishIndex": 10}]}
+                           {"type": "ActionIKTrigger", "isFinishLine": True, "Paricles": {"ref": "finishConfetti"},
+                            "animFinishIndex": 10}],
+            "children": [{"id": "finishConfetti", "prefab": "effects/Confetti", "active": False,
+                          "transform": {"position": [0, -0.45, 8.3], "scale": [0.3333, 0.3333, 3.3333]}}]}
 
 
 def level(name, reward, opponent, exchanges, after=None, finish_at=None):
