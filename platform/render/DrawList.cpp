@@ -9,10 +9,14 @@
 namespace platform {
 namespace {
 
+// Instances of one material and mesh draw as one batch, nearest first; the batches go
+// near to far by their nearest instance, so the depth test throws away most of what
+// lies behind before it is shaded (on a software renderer the shading is the frame).
 void SortOpaque(ScenePass& pass) {
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
-        return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        return a.depth < b.depth;
     });
     pass.batches.clear();
     for (std::uint32_t i = 0; i < pass.opaque.size(); ++i) {
@@ -26,6 +30,10 @@ void SortOpaque(ScenePass& pass) {
         }
         pass.batches.push_back({d.mesh, d.material, i, 1});
     }
+    std::sort(pass.batches.begin(), pass.batches.end(), [&pass](const MeshBatch& a, const MeshBatch& b) {
+        const float nearA = pass.opaque[a.first].depth, nearB = pass.opaque[b.first].depth;
+        return nearA != nearB ? nearA < nearB : a.first < b.first;
+    });
 }
 
 }  // namespace
