@@ -5,7 +5,8 @@ track when they stand on its right), long sides along Z:
 - stand: a 10 m section of four tiers of seats rising away from the track, a cheering
   crowd on them and a back wall with a rail; its front edge is at x = 0.
 - floodlight: a 12 m mast with a tilted bank of lamps facing the track.
-- adboard: a 9.6 m low board of coloured panels lining the track.
+- adboard: a 9.6 m board of coloured panels lining the track, half a metre high so the side views
+  see over it.
 - weights: a rack of dumbbells in pairs; weight_bench: a bench with a loaded barbell on its posts.
 """
 import os
@@ -65,9 +66,9 @@ def floodlight():
 
 def adboard():
     lp.reset()
-    pieces = [lp.box((0.2, 0.9, 9.6), (0.1, 0.45, 0), DARK)]
+    pieces = [lp.box((0.2, 0.5, 9.6), (0.1, 0.25, 0), DARK)]
     for i in range(6):
-        pieces.append(lp.box((0.06, 0.7, 1.5), (-0.02, 0.47, -4.0 + i * 1.6), PANELS[i % len(PANELS)]))
+        pieces.append(lp.box((0.06, 0.38, 1.5), (-0.02, 0.26, -4.0 + i * 1.6), PANELS[i % len(PANELS)]))
     lp.node("Adboard", pieces)
     lp.export("data/models/adboard.glb")
 
