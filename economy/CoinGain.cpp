@@ -26,8 +26,7 @@ void CoinGain::OnDisable() {
 void CoinGain::Follow(int balance) {
     const int gain = balance - m_balance;
     // A gain on top of one still counting adds to it; the count restarts from what shows.
-    m_from = Flying() ? m_from + int(float(m_balance - m_from) * Easing::Evaluate(Ease::OutCubic, m_elapsed / flightTime))
-                      : m_balance;
+    m_from = Flying() ? Shown(m_elapsed / flightTime) : m_balance;
     m_balance = balance;
     if (gain <= 0 || !label || !counter) return Land();
     m_elapsed = 0.0f;
@@ -44,12 +43,17 @@ void CoinGain::Update() {
     Place(m_elapsed / flightTime);
 }
 
-// The label on its way (eased out, fading in its last third) and the counter's number so far.
+// The counter's number a share `t` of the flight in (eased out like the label).
+int CoinGain::Shown(float t) const {
+    return m_from + int(float(m_balance - m_from) * Easing::Evaluate(Ease::OutCubic, t));
+}
+
+// The label on its way (fading in its last third) and the counter's number so far.
 void CoinGain::Place(float t) {
     const float eased = Easing::Evaluate(Ease::OutCubic, t);
     label->transform().SetPosition(platform::Vector3::Lerp(m_start, counter->transform().position(), eased));
     label->color.a = t < 0.66f ? 1.0f : (1.0f - t) / 0.34f;
-    counter->text = std::to_string(m_from + int(float(m_balance - m_from) * eased));
+    counter->text = std::to_string(Shown(t));
 }
 
 void CoinGain::Land() {

@@ -29,6 +29,7 @@ public:
 private:
     void Land();
     void Place(float t);
+    int Shown(float t) const;
 
     int m_balance = 0;
     int m_from = 0;
