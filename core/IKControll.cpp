@@ -258,6 +258,7 @@ void IKControll::LoadPlayer() {
     if (levelManager->isWorldMode) {
         if (playerCamera) playerCamera->target = playerTransform;
         Show(StartGamePanal, false);
+        CancelInvoke("ShowWorldCloseButton");
         Show(WorldMetaTutorial, true);
         Show(WorldMetaPanal, true);
     } else {
