@@ -12,7 +12,7 @@ class PointLabel : public platform::MonoBehaviour {
 public:
     platform::Ref<platform::Transform> anchor;
     platform::Ref<platform::RectTransform> label;
-    float maxDistance = 18.0f;
+    float maxDistance = 24.0f;
 
     void LateUpdate() override;
 };

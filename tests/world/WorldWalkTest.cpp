@@ -108,7 +108,8 @@ TEST_F(WorldWalk, TheCloseButtonShowsASecondAfterTheStartUnlessTheWorldReloadedB
     Run(0.7f);
     EXPECT_TRUE(game.WorldCloseButton->activeSelf());
 
-    game.ShowWorld();  // the world again: a new start, whose button is not due yet
+    game.SwitchPlayerWorldMeta();  // the world loads again (a character bought): the button waits for the new start
+    EXPECT_FALSE(game.WorldCloseButton->activeSelf());
     StartWalking();
     Run(0.5f);
     game.SwitchPlayerWorldMeta();  // a reload before the second is up cancels it
