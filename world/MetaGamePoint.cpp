@@ -80,10 +80,8 @@ void MetaGamePoint::OnEnable() {
 }
 
 // The character's root collider carries the tag; its other colliders hang under that root.
-bool MetaGamePoint::IsPlayer(const platform::Collider& other) {
-    const platform::GameObject& object = other.gameObject();
-    return object.CompareTag("Player") ||
-           const_cast<platform::GameObject&>(object).transform().root().gameObject().CompareTag("Player");
+bool MetaGamePoint::IsPlayer(platform::Collider& other) {
+    return other.gameObject().CompareTag("Player") || other.transform().root().gameObject().CompareTag("Player");
 }
 
 void MetaGamePoint::OnTriggerEnter(platform::Collider& other) {

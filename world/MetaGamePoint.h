@@ -50,7 +50,7 @@ public:
 
 private:
     StoreKey<int> Key() const;
-    static bool IsPlayer(const platform::Collider& other);
+    static bool IsPlayer(platform::Collider& other);
     void ShowPrice(int paid);
     void ShowComingSoon();
     void Arrive();

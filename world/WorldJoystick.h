@@ -42,7 +42,6 @@ public:
 
     bool dragging() const { return dragging_; }
     float speed() const { return drive_.speed; }
-    bool started() const { return started_; }
 
     void OnEnable() override;
     void OnDisable() override;
