@@ -27,6 +27,7 @@ constexpr float kSlowDrag = 0.02f;       // ... of the slowest walk
 constexpr float kCentreHeight = 0.22f;   // the joystick's centre, clear of the buttons
 constexpr int kBuyPatience = 90;         // frames on a point whose purchase stopped
 constexpr int kRewardPatience = 900;     // frames on a reward spot before giving up on its video
+constexpr int kWalkPatience = 1200;      // frames of walking toward a point before giving up on it
 
 Vector2 JoystickCentre() {
     return Vector2(platform::Screen::width * 0.5f, platform::Screen::height * kCentreHeight);
@@ -59,10 +60,11 @@ std::optional<WorldPlayer::Step> WorldPlayer::Next(const IKControll& game, const
     }
     if (holding_ && !point_) Done();  // a bought character reloaded the world, its point with it
     while (!holding_ && goal_ != Goal::Leave) {
-        point_ = Target(goal_);
+        point_ = Target(game, goal_);
         holding_ = bool(point_);
         if (!holding_) Done();
         standing_ = 0;
+        walking_ = 0;
         sawFlight_ = false;
     }
     if (holding_) return Visit(game, *point_, finger);
@@ -87,15 +89,23 @@ bool WorldPlayer::AnyBought() {
     return false;
 }
 
-// The cheapest point it can afford to buy; the run's one reward spot when it takes videos.
-MetaGamePoint* WorldPlayer::Target(Goal goal) const {
+// The cheapest point it can afford to buy; the nearest reward spot when it takes videos.
+MetaGamePoint* WorldPlayer::Target(const IKControll& game, Goal goal) const {
+    const Vector3 at = game.player->transform().position();
     MetaGamePoint* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
     for (MetaGamePoint* point : platform::FindObjectsOfType<MetaGamePoint>()) {
         if (!point->locked || !point->Available()) continue;
-        if (goal == Goal::Reward && point->IsRewardSpot() && point->totalPrice == -1) return point;
-        if (goal != Goal::Buy || point->IsRewardSpot() || point->totalPrice <= 0) continue;
+        float score = std::numeric_limits<float>::max();
+        if (goal == Goal::Reward && point->IsRewardSpot() && point->totalPrice == -1)
+            score = Flat(at, point->transform().position());
         const int due = point->totalPrice - std::max(point->Paid(), 0);
-        if (due <= Wallet::Balance() && (!best || point->totalPrice < best->totalPrice)) best = point;
+        if (goal == Goal::Buy && !point->IsRewardSpot() && point->totalPrice > 0 && due <= Wallet::Balance())
+            score = float(point->totalPrice);
+        if (score < bestScore) {
+            best = point;
+            bestScore = score;
+        }
     }
     return best;
 }
@@ -103,7 +113,10 @@ MetaGamePoint* WorldPlayer::Target(Goal goal) const {
 WorldPlayer::Step WorldPlayer::Visit(const IKControll& game, const MetaGamePoint& point,
                                      const MiniGamePlayer::Finger& finger) {
     const Vector3 at = game.player->transform().position();
-    if (standing_ == 0 && Flat(at, point.transform().position()) > kArrived) return WalkTo(game, point, finger);
+    if (standing_ == 0 && Flat(at, point.transform().position()) > kArrived) {
+        if (++walking_ > kWalkPatience) Done();  // something stands in the way: on to the next goal
+        return WalkTo(game, point, finger);
+    }
     ++standing_;
     if (Settled(game, point)) Done();
     return Stop(finger);

@@ -37,7 +37,7 @@ public:
 
 private:
     enum class Goal { Buy, Reward, Leave };
-    MetaGamePoint* Target(Goal goal) const;
+    MetaGamePoint* Target(const IKControll& game, Goal goal) const;
     static bool AnyBought();
     // One frame at the point in hand: walking to it, or standing on it until it is settled.
     Step Visit(const IKControll& game, const MetaGamePoint& point, const MiniGamePlayer::Finger& finger);
@@ -54,6 +54,7 @@ private:
     platform::Ref<MetaGamePoint> point_;
     bool holding_ = false;      // a point is in hand (point_ reads empty once the world reloaded)
     int standing_ = 0;          // frames stood on the point
+    int walking_ = 0;           // frames walked toward it
     bool sawFlight_ = false;    // the reward spot's coin flight started
 };
 

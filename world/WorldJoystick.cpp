@@ -92,18 +92,21 @@ void WorldJoystick::Release() {
     if (game && game->playerJoystick) game->playerJoystick->SetActive(false);
 }
 
+// The character's body carries it at the drive's velocity, so the world's walls and
+// buildings stop it; off the bounds it is put back on them, its way out cancelled.
 void WorldJoystick::Walk(platform::Transform& character, float dt) {
-    auto* body = character.gameObject().GetComponent<platform::Rigidbody>();
-    // The finger moves the character, not what it bumped into: no sliding on.
-    if (body) body->SetVelocity(Vector3(0.0f, body->velocity().y, 0.0f));
-    Vector3 at = character.position();
+    Vector3 velocity = drive_.heading * drive_.speed;
     if (drive_.speed > 0.0f) {
-        at += drive_.heading * (drive_.speed * dt);
         const Quaternion facing = Quaternion::LookRotation(drive_.heading);
         character.SetRotation(Quaternion::RotateTowards(character.rotation(), facing, turnSpeed * dt));
     }
+    auto* body = character.gameObject().GetComponent<platform::Rigidbody>();
+    const Vector3 at = body ? character.position() : character.position() + velocity * dt;
     const Vector3 bounded = Bounded(at);
+    if (bounded.x != at.x) velocity.x = 0.0f;
+    if (bounded.z != at.z) velocity.z = 0.0f;
     if (bounded != character.position()) character.SetPosition(bounded);
+    if (body) body->SetVelocity(Vector3(velocity.x, body->velocity().y, velocity.z));
 }
 
 void WorldJoystick::Animate(platform::Animator& animator) const {

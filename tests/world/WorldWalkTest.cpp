@@ -1,6 +1,6 @@
 // Walking the open world and going in and out of it: the drag-anywhere joystick turns the
 // character toward the drag and sets its speed by the drag's length (walk, then run, with
-// the clip to match), release stops it, the world's bounds hold it, a touch on a button is
+// the clip to match), release stops it, the world's bounds and buildings hold it, a touch on a button is
 // no drag; the WORLD button enters the world, its close button shows a second after the
 // start (cancelled by a reload before then) and leads back to the levels, and an open
 // area's play button starts its meta level.
@@ -82,6 +82,15 @@ TEST_F(WorldWalk, TheWorldsBoundsHoldTheCharacter) {
     Drag(Vector2(300, -300), 3.0f);
     EXPECT_NEAR(At().x, Joystick().boundsMax.x, 0.01f);
     EXPECT_NEAR(At().z, Joystick().boundsMin.y, 0.01f);
+}
+
+TEST_F(WorldWalk, TheFountainStandsInTheWay) {
+    EnterWorld(0);
+    Put(Vector3(0.0f, 0.0f, -1.0f));
+    Run(0.2f);
+    Drag(Vector2(0, 400), 2.0f);  // straight at the plaza's fountain, 5 m ahead
+    EXPECT_LT(At().z, 3.0f);
+    EXPECT_GT(At().z, 1.0f);
 }
 
 TEST_F(WorldWalk, ATouchOnAButtonSteersNothing) {
