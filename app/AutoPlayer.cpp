@@ -118,7 +118,8 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         ++tally_.won;
         platform::Log::Transcript("level " + std::to_string(tally_.finished()) + " world won");
     }
-    if (quitting_ && (Shown(game->LevelFailPanal) || Shown(game->StartGamePanal) || Shown(game->WorldMetaTutorial))) {
+    const bool atAStart = Shown(game->StartGamePanal) || Shown(game->WorldMetaTutorial);
+    if (quitting_ && (Shown(game->LevelFailPanal) || atAStart)) {
         GiveUp(events);
         return;
     }

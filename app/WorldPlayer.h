@@ -5,7 +5,8 @@
 // cheapest point it can afford and stands there until it is bought (while the world
 // has nothing bought yet, so one point per store), with videos (`video`) onto a reward
 // spot once a run until its coins are paid, and then leaves through the close button.
-// One visit of the world counts as one level ("world"); a bought character reloads the world, and the visit goes on in it.
+// One visit of the world counts as one level ("world"); a bought character reloads the
+// world, and the visit goes on in it.
 #include "app/MiniGamePlayer.h"
 #include "platform/scene/Ref.h"
 
