@@ -154,9 +154,9 @@ TEST_F(WorldWalk, AnOpenAreaOffersItsMetaLevelThroughThePlayButton) {
     StepOff(0.5f);
     EXPECT_FALSE(game.PlayButtonWorldMeta->activeSelf());
     StandOn("Football Pitch", 0.5f);
-    Tap(Find("PlayButton"));
+    Tap(Find("PlayButton"));  // the football scene replaces the main scene, its controller with it
     EXPECT_EQ(Store(keys::MetaLevel), 0);
-    EXPECT_FALSE(game.showWorld);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "FootBall");
 }
 
 }  // namespace
