@@ -53,6 +53,7 @@ public:
     bool showWorld = false;
     platform::Ref<platform::GameObject> WorldLevel;
     platform::Ref<WorldPoint> metaGamePoint;
+    int pendingWorldReward = 0;  // coins of a reward spot's video, paid when its coin flight lands
     platform::Ref<platform::GameObject> playerJoystick;
     std::vector<int> worldLevelLoadRequest;
     std::vector<platform::Ref<platform::GameObject>> playersNew, playersWorldMetaNew;

@@ -13,6 +13,8 @@
 #include "shell/Shown.h"
 #include "shell/StoreKeys.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -102,17 +104,20 @@ void IKControll::GetWorldReward(WorldPoint& meta) {
     AskVideo(RewardCode::WorldReward, "world_reward_" + std::to_string(meta.reward));
 }
 
-// The coin flight starts over; its end pays (WorldRewardGranted).
+// The coin flight starts over; its end pays (WorldRewardGranted). The coins are the point's
+// as the video paid out: the point may be gone by the time the flight lands (the world left).
 void IKControll::WorldRewardGrant() {
+    if (metaGamePoint) pendingWorldReward = std::max(metaGamePoint->reward, 0);
     Show(cashAnimMeta, false);
     Show(cashAnimMeta, true);
 }
 
 void IKControll::WorldRewardGranted() {
     Show(cashAnimMeta, false);
-    if (!metaGamePoint) return;
-    Wallet::Add(metaGamePoint->reward);
-    metaGamePoint->SetStats();
+    const int coins = pendingWorldReward;
+    pendingWorldReward = 0;
+    Wallet::Add(coins);
+    if (metaGamePoint) metaGamePoint->SetStats();
 }
 
 }  // namespace game

@@ -132,6 +132,27 @@ TEST_F(WorldPurchase, ARewardSpotPaysItsCoinsOnEveryVisitOnceTheCoinFlightLands)
     }
 }
 
+TEST_F(WorldPurchase, ARewardEarnedIsPaidThoughTheWorldIsLeftOrLoadedAgainBeforeItsFlightLands) {
+    const struct {
+        const char* what;
+        bool leave;  // leave the world, or load it again
+    } cases[] = {{"the world left", true}, {"the world loaded again", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshWorld();
+        IKControll& game = EnterWorld(0);
+        StandOn("CoinSpot", 3.0f);
+        WatchVideo();
+        if (c.leave)
+            game.HideWorld();
+        else
+            game.ShowWorld();
+        Run(3.0f);
+        EXPECT_EQ(Store(keys::Money), 100);
+        EXPECT_FALSE(game.cashAnimMeta->activeSelf());
+    }
+}
+
 TEST_F(WorldPurchase, AnAreaWhoseMetaLevelIsNotInTheCatalogueIsComingSoon) {
     EnterWorld(5000);
     for (const char* name : {"Golf Course", "Bowling Alley", "Fire Station"}) {
