@@ -63,8 +63,9 @@ void MetaGamePoint::SetStats() {
     }
     // A character unlocked anywhere else counts as bought here.
     if (IsCharacter() && keys::PlayerUnlock(characterIndex).Get() == 1) Key().Set(totalPrice);
+    // Opened by video (-1) counts as open whatever the price says now.
     const int paid = Paid();
-    locked = paid != totalPrice;
+    locked = paid != totalPrice && paid != -1;
     ShowPrice(paid);
     Show(purchaseCanvas, locked);
     if (IsCharacter())

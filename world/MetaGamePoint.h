@@ -6,7 +6,7 @@
 // step stops it too); a point without a coin price fills its bar for two seconds and
 // then asks for a video. The coins paid so far live in the store under the point's key
 // ("world" + metaIndex, "world_c_" + characterIndex), so a bought point stays open
-// across runs. An area whose meta level is not in the catalogue yet is shown as
+// across runs (-1 there: opened by video, open whatever its price). An area whose meta level is not in the catalogue yet is shown as
 // coming soon and sells nothing until it is. An open area offers the play button; a
 // bought character point disappears.
 #include "core/WorldPoint.h"

@@ -111,6 +111,9 @@ TEST_F(WorldPurchase, AnAreaOpenedByVideoIsStoredAsMinusOne) {
     EXPECT_TRUE(area.Confetti->activeSelf());
     EXPECT_TRUE(area.Model->activeSelf());
     (void)game;
+    // Loaded again with its coin price (500) in the data, the area opened by video stays open.
+    EnterWorld(0);
+    EXPECT_FALSE(Point("Football Pitch").locked);
 }
 
 TEST_F(WorldPurchase, ARewardSpotPaysItsCoinsOnEveryVisitOnceTheCoinFlightLands) {
