@@ -3,7 +3,9 @@
 // handle itself (the drag notifications) or by dragging anywhere on the screen
 // (`DragMe`, called by the limb target every frame); either way the handle stays
 // inside its panel and its screen point is projected into the world, where the limb
-// target it drags follows.
+// target it drags follows as far as the limb reaches. Where the panel's edge or the
+// limb's reach holds the handle back, the handle stays on the limb and the finger's
+// hold on it moves along, so the finger's way back moves the handle at once.
 #include "character/IKType.h"
 #include "platform/math/Math.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -51,10 +53,13 @@ public:
 private:
     // The player takes this limb: its effector weight rises to `ikWeight`.
     void TakeLimb();
-    // Clamps the handle's local position to the panel and projects it into the world.
-    void PlaceHandle(platform::Vector2 local, float yCentre);
-    // Moves the limb target to the handle's screen point at the `DragOffset` depth.
-    void MoveTarget();
+    // Clamps the handle's local position to the panel and projects it into the world;
+    // true when the panel's edge or the limb's reach held it short of `local`.
+    bool PlaceHandle(platform::Vector2 local, float yCentre);
+    // Moves the limb target to the handle's screen point at the `DragOffset` depth, no
+    // farther than the limb reaches; true when the reach held it back, and then the
+    // handle is put back on the limb.
+    bool MoveTarget();
 };
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "services/Data_Corvane.h"
 #include "services/RepeatingIntersitial.h"
 
+#include <cmath>
+
 namespace game {
 
 using platform::Vector2;
@@ -69,7 +71,7 @@ void IkTargetMove::ResetIK() {
     if (ikTarget) transform().SetPosition(ikTarget->position());
 }
 
-Vector3 IkTargetMove::WithinReach(Vector3 point) const {
+Vector3 IkTargetMove::WithinReach(Vector3 point, Vector3 across) const {
     const platform::Transform* mid = iKType == IKType::spine || !ikTarget ? nullptr : ikTarget->parent();
     const platform::Transform* root = mid ? mid->parent() : nullptr;
     if (!root) return point;
@@ -78,7 +80,11 @@ Vector3 IkTargetMove::WithinReach(Vector3 point) const {
     if (endTarget) reach = platform::Mathf::Max(reach, Vector3::Distance(from, endTarget->position()));
     reach += kReachSlack;
     const Vector3 arm = point - from;
-    return arm.magnitude() <= reach ? point : from + arm.normalized() * reach;
+    const float depth = Vector3::Dot(arm, across);
+    const Vector3 inPlane = arm - across * depth;
+    const float radius = std::sqrt(platform::Mathf::Max(reach * reach - depth * depth, 0.0f));
+    if (inPlane.magnitude() <= radius) return point;
+    return from + across * depth + inPlane.normalized() * radius;
 }
 
 bool IkTargetMove::DraggerDrag() const {

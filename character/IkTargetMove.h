@@ -45,8 +45,10 @@ public:
     // Where a drag toward `point` leaves this target: no farther from the limb's root
     // (shoulder or hip) than the limb reaches, or than its goal lies, with a little slack,
     // so a handle dragged far stays on its limb instead of running off without it. The
-    // body (spine) goes wherever it is dragged.
-    platform::Vector3 WithinReach(platform::Vector3 point) const;
+    // limb stretches toward the point within the drag's plane (the plane through `point`
+    // whose normal is `across`), so its depth stays what the drag left it. The body
+    // (spine) goes wherever it is dragged.
+    platform::Vector3 WithinReach(platform::Vector3 point, platform::Vector3 across) const;
     static constexpr float kReachSlack = 0.3f;
 
 private:
