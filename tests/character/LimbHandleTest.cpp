@@ -153,6 +153,8 @@ TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimbAndComesBackAtOnce) {
     EXPECT_NEAR(handleAt.y, onScreen.y, 0.5f);
 
     ExpectBandFromHandleToHand();
+    for (int frame = 0; frame < 30; ++frame) MoveTo(2100, 2100);
+    ExpectNear(TargetAt(IKType::rightHand), stretched, 1e-3f);  // held at the reach, a still finger holds it still
 
     const Vector2 held = HandleLocal(IKType::rightHand);
     MoveTo(2100 - 40, 2100 - 30);
