@@ -96,9 +96,26 @@ bool Drager::MoveTarget() {
     const Vector3 reached = limb ? limb->WithinReach(to, across) : to;
     target.SetPosition(reached);
     if (reached == to) return false;
-    const Vector3 onLimb = camera->WorldToScreenPoint(reached);
+    const Vector3 onLimb = ScreenPointOf(*camera, reached);
     transform().SetPosition(Vector3(onLimb.x, onLimb.y, 0.0f));
     return true;
+}
+
+Vector3 Drager::ScreenPointOf(const platform::Camera& camera, Vector3 world) const {
+    const platform::Transform& eye = camera.transform();
+    const Vector3 f = eye.forward();
+    const Vector3 from = world - eye.position();
+    // The coordinate the drag keeps is free: put the point `DragOffset` in front of the camera.
+    const float kept = invertAxis ? f.z : f.x;
+    if (platform::Mathf::Abs(kept) > 1e-3f) {
+        const float rest = invertAxis ? f.x * from.x + f.y * from.y : f.y * from.y + f.z * from.z;
+        const float along = (DragOffset - rest) / kept;
+        if (invertAxis)
+            world.z = eye.position().z + along;
+        else
+            world.x = eye.position().x + along;
+    }
+    return camera.WorldToScreenPoint(world);
 }
 
 }  // namespace game

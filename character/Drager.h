@@ -12,6 +12,10 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 
+namespace platform {
+class Camera;
+}
+
 namespace game {
 
 class Drager : public platform::MonoBehaviour,
@@ -60,6 +64,9 @@ private:
     // farther than the limb reaches; true when the reach held it back, and then the
     // handle is put back on the limb.
     bool MoveTarget();
+    // The handle's screen point that `MoveTarget` projects onto `world` (a point in the
+    // drag's plane), so a handle put back on its limb drags on from there without a jump.
+    platform::Vector3 ScreenPointOf(const platform::Camera& camera, platform::Vector3 world) const;
 };
 
 }  // namespace game

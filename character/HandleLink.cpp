@@ -37,13 +37,14 @@ void HandleLink::LateUpdate() {
     Span(Vector3(tip.x - centre.x, tip.y - centre.y, 0.0f) / scale, own->rect().width * 0.5f);
     if (auto* image = GetComponent<platform::Image>())
         if (const auto* tint = handle->GetComponent<platform::Image>())
-            image->color = platform::Color(tint->color.r, tint->color.g, tint->color.b, alpha);
+            image->color = platform::Color(tint->color.r * kShade, tint->color.g * kShade, tint->color.b * kShade, alpha);
 }
 
 void HandleLink::Span(Vector3 toLimb, float rim) {
+    // A stub shorter than the band is wide says nothing: the limb is as good as under the handle.
     const float length = toLimb.magnitude() - rim;
-    Show(length > 0.0f);
-    if (length <= 0.0f) return;
+    Show(length > thickness * 2.0f);
+    if (length <= thickness * 2.0f) return;
     const Vector3 along = toLimb.normalized();
     transform().SetLocalPosition(along * (rim + length * 0.5f));
     transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, std::atan2(along.y, along.x) * platform::Mathf::Rad2Deg));

@@ -70,6 +70,9 @@ for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "window_play: Xvfb did not start (see $out/xvfb.log)" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
 
+# A returning player: the hero chosen and no daily reward due, so the start screen comes first.
+"$game" --store "$out/progress.db" store set Player 0 >/dev/null
+"$game" --store "$out/progress.db" store set DailyReward.NextRewardTime "1/1/9999 12:00:00 AM" >/dev/null
 SDL_AUDIODRIVER=dummy "$game" --store "$out/progress.db" --log "$out/run.jsonl" \
   >"$out/game.stdout" 2>"$out/game.stderr" &
 game_pid=$!
