@@ -16,7 +16,7 @@
 #
 #   tools/window_play.sh [--levels N] [--build DIR] [--out DIR] [--window WxH]
 #
-#   --levels N    levels to play from a fresh store (default 2)
+#   --levels N    levels to play from a fresh store, a returning player's (default 2)
 #   --build DIR   build folder holding limbrush (default build/release)
 #   --out DIR     where the store, the run log, the game's output and the
 #                 snapshots go (default: a new /tmp/window-play.XXXXXX)
