@@ -44,7 +44,7 @@ void RegisterLimbs(platform::TypeRegistry& r) {
         .Field("panalArea", &Drager::panalArea)
         .Field("invertAxis", &Drager::invertAxis)
         .Method("GetBounds", &Drager::GetBounds);
-    r.Type<HandleLink>("HandleLink").Field("thickness", &HandleLink::thickness).Field("alpha", &HandleLink::alpha);
+    r.Type<HandleLink>("HandleLink").Field("thickness", &HandleLink::thickness);
 }
 
 void RegisterActionTrigger(platform::TypeRegistry& r) {

@@ -35,9 +35,6 @@ void HandleLink::LateUpdate() {
     const platform::RectTransform* own = platform::RectTransform::Find(handle->gameObject());
     if (scale <= 0.0f || !own) return Show(false);
     Span(Vector3(tip.x - centre.x, tip.y - centre.y, 0.0f) / scale, own->rect().width * 0.5f);
-    if (auto* image = GetComponent<platform::Image>())
-        if (const auto* tint = handle->GetComponent<platform::Image>())
-            image->color = platform::Color(tint->color.r * kShade, tint->color.g * kShade, tint->color.b * kShade, alpha);
 }
 
 void HandleLink::Span(Vector3 toLimb, float rim) {

@@ -2,9 +2,8 @@
 // The band from a limb handle to its limb. It lives on an image inside the handle and,
 // after every frame, stretches from the handle's rim to where the limb's hand or foot
 // is on the screen, so a handle dragged past what the limb reaches still shows the limb
-// it moves. It hides while the limb sits under the handle, and takes the handle's tint
-// (white, turning green as the limb nears its goal) a shade darker, at `alpha`, so it
-// reads as a link and not as a second handle.
+// it moves. It hides while the limb sits under the handle. Its image keeps its own
+// colour, a translucent grey that reads as a link, neither as a handle nor as a goal.
 #include "platform/scene/MonoBehaviour.h"
 
 namespace game {
@@ -12,8 +11,6 @@ namespace game {
 class HandleLink : public platform::MonoBehaviour {
 public:
     float thickness = 12.0f;  // canvas units
-    float alpha = 0.45f;
-    static constexpr float kShade = 0.7f;
 
     void LateUpdate() override;
 

@@ -76,15 +76,17 @@ Vector3 IkTargetMove::WithinReach(Vector3 point, Vector3 across) const {
     const platform::Transform* root = mid ? mid->parent() : nullptr;
     if (!root) return point;
     const Vector3 from = root->position();
-    float reach = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
-    if (endTarget) reach = platform::Mathf::Max(reach, Vector3::Distance(from, endTarget->position()));
-    reach += kReachSlack;
+    // Everything is measured in the drag's plane, from the root's place in it.
+    const auto inPlane = [&](Vector3 v) { return v - across * Vector3::Dot(v, across); };
     const Vector3 arm = point - from;
     const float depth = Vector3::Dot(arm, across);
-    const Vector3 inPlane = arm - across * depth;
-    const float radius = std::sqrt(platform::Mathf::Max(reach * reach - depth * depth, 0.0f));
-    if (inPlane.magnitude() <= radius) return point;
-    return from + across * depth + inPlane.normalized() * radius;
+    const float limb = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
+    float radius = std::sqrt(platform::Mathf::Max(limb * limb - depth * depth, 0.0f));
+    if (endTarget) radius = platform::Mathf::Max(radius, inPlane(endTarget->position() - from).magnitude());
+    radius += kReachSlack;
+    const Vector3 reach = inPlane(arm);
+    if (reach.magnitude() <= radius) return point;
+    return from + across * depth + reach.normalized() * radius;
 }
 
 bool IkTargetMove::DraggerDrag() const {

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game::test {
 namespace {
@@ -130,15 +131,21 @@ TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimbAndComesBackAtOnce) {
     const platform::Transform& shoulder = *forearm.parent();
     const float arm = Vector3::Distance(shoulder.position(), forearm.position()) +
                       Vector3::Distance(forearm.position(), hand.ikTarget->position());
-    const float limit = std::max(arm, Vector3::Distance(shoulder.position(), goal->transform().position())) +
-                        IkTargetMove::kReachSlack;
+    // Distances in the drag's plane (the body's side plane: x is the depth it keeps).
     const Vector3 across(1, 0, 0);
-    const Vector3 far = shoulder.position() + Vector3(0.2f, 3, 3);
+    const auto flat = [&](Vector3 p) { return Vector2(p.y - shoulder.position().y, p.z - shoulder.position().z).magnitude(); };
+    const Vector3 goalAt = goal->transform().position();
+    const float depth = 0.2f;
+    const float limit =
+        std::max(std::sqrt(arm * arm - depth * depth), flat(goalAt)) + IkTargetMove::kReachSlack;
+    const Vector3 far = shoulder.position() + Vector3(depth, 3, 3);
     const Vector3 reached = hand.WithinReach(far, across);
-    EXPECT_NEAR(Vector3::Distance(shoulder.position(), reached), limit, 1e-3f) << "toward the finger, to the reach";
+    EXPECT_NEAR(flat(reached), limit, 1e-3f) << "toward the finger, to the reach";
     EXPECT_NEAR(reached.x, far.x, 1e-4f) << "in the drag's plane";
     const Vector3 near = shoulder.position() + Vector3(0, 0.1f, 0.2f);
     ExpectNear(hand.WithinReach(near, across), near);
+    const Vector3 onGoal(shoulder.position().x + 0.6f, goalAt.y, goalAt.z);
+    ExpectNear(hand.WithinReach(onGoal, across), onGoal);  // the goal is in reach from any depth
     ExpectNear(Target(IKType::spine).WithinReach(far, across), far);
 
     EXPECT_FALSE(BandShown(IKType::rightHand)) << "the hand sits under its handle";
@@ -147,7 +154,7 @@ TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimbAndComesBackAtOnce) {
     for (int step = 1; step <= 8; ++step) MoveTo(100 + 250 * step, 100 + 250 * step);
     const Vector3 stretched = TargetAt(IKType::rightHand);
     EXPECT_GT(Vector3::Distance(shoulder.position(), stretched), arm) << "the finger pulled it out";
-    EXPECT_LE(Vector3::Distance(shoulder.position(), stretched), limit + 1e-3f);
+    EXPECT_LE(flat(stretched), std::max(arm, flat(goalAt)) + IkTargetMove::kReachSlack + 1e-3f);
     const Vector3 onScreen = platform::Camera::main()->WorldToScreenPoint(stretched);
     const Vector3 handleAt = Handle(IKType::rightHand).transform().position();
     EXPECT_NEAR(handleAt.x, onScreen.x, 0.5f) << "the handle stays on the hand";
