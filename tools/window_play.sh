@@ -510,6 +510,9 @@ class Player:
             frame = self.eyes.frame()
             seen = self.eyes.handle(frame, near=None if handle is None else
                                     (handle[0] + last_move[0], handle[1] + last_move[1]))
+            if seen and handle and math.hypot(seen[0] - handle[0] - last_move[0],
+                                              seen[1] - handle[1] - last_move[1]) > self.eyes.handle_size:
+                seen = None  # a jump across the screen: another white disc (a ball), not the handle
             if seen is None and handle is None:
                 # Not in view yet: move toward the goal marker until the handle comes in.
                 if self.eyes.goal(frame, None) is None:
