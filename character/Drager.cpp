@@ -1,6 +1,5 @@
 #include "character/Drager.h"
 
-#include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "platform/camera/Camera.h"
@@ -79,43 +78,19 @@ bool Drager::PlaceHandle(Vector2 local, float yCentre) {
     localArea = Vector2(platform::Mathf::Clamp(local.x, -horizontalArea, horizontalArea),
                         platform::Mathf::Clamp(local.y, yCentre - verticalArea, yCentre + verticalArea));
     transform().SetLocalPosition(Vector3(localArea.x, localArea.y, 0.0f));
-    const bool atEdge = !(localArea == local);
-    return MoveTarget() || atEdge;
+    MoveTarget();
+    return !(localArea == local);
 }
 
-bool Drager::MoveTarget() {
+void Drager::MoveTarget() {
     platform::Camera* camera = platform::Camera::main();
-    if (!ObjectToDrag || !camera) return false;
+    if (!ObjectToDrag || !camera) return;
     const Vector3 screen = transform().position();
     const Vector3 world = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, DragOffset));
     platform::Transform& target = ObjectToDrag->transform();
     const Vector3 current = target.position();
     const Vector3 to(invertAxis ? world.x : current.x, world.y, invertAxis ? current.z : world.z);
-    const IkTargetMove* limb = ObjectToDrag->GetComponent<IkTargetMove>();
-    const Vector3 across = invertAxis ? Vector3(0.0f, 0.0f, 1.0f) : Vector3(1.0f, 0.0f, 0.0f);
-    const Vector3 reached = limb ? limb->WithinReach(to, across) : to;
-    target.SetPosition(reached);
-    if (reached == to) return false;
-    const Vector3 onLimb = ScreenPointOf(*camera, reached);
-    transform().SetPosition(Vector3(onLimb.x, onLimb.y, 0.0f));
-    return true;
-}
-
-Vector3 Drager::ScreenPointOf(const platform::Camera& camera, Vector3 world) const {
-    const platform::Transform& eye = camera.transform();
-    const Vector3 f = eye.forward();
-    const Vector3 from = world - eye.position();
-    // The coordinate the drag keeps is free: put the point `DragOffset` in front of the camera.
-    const float kept = invertAxis ? f.z : f.x;
-    if (platform::Mathf::Abs(kept) > 1e-3f) {
-        const float rest = invertAxis ? f.x * from.x + f.y * from.y : f.y * from.y + f.z * from.z;
-        const float along = (DragOffset - rest) / kept;
-        if (invertAxis)
-            world.z = eye.position().z + along;
-        else
-            world.x = eye.position().x + along;
-    }
-    return camera.WorldToScreenPoint(world);
+    target.SetPosition(to);
 }
 
 }  // namespace game

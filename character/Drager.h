@@ -3,18 +3,14 @@
 // handle itself (the drag notifications) or by dragging anywhere on the screen
 // (`DragMe`, called by the limb target every frame); either way the handle stays
 // inside its panel and its screen point is projected into the world, where the limb
-// target it drags follows as far as the limb reaches. Where the panel's edge or the
-// limb's reach holds the handle back, the handle stays on the limb and the finger's
-// hold on it moves along, so the finger's way back moves the handle at once.
+// target it drags follows (the limb reaches for it as far as it can; the handle's band
+// shows the limb). Where the panel's edge holds the handle back, the finger's hold on
+// it moves along, so the finger's way back moves the handle at once.
 #include "character/IKType.h"
 #include "platform/math/Math.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
-
-namespace platform {
-class Camera;
-}
 
 namespace game {
 
@@ -58,15 +54,10 @@ private:
     // The player takes this limb: its effector weight rises to `ikWeight`.
     void TakeLimb();
     // Clamps the handle's local position to the panel and projects it into the world;
-    // true when the panel's edge or the limb's reach held it short of `local`.
+    // true when the panel's edge held it short of `local`.
     bool PlaceHandle(platform::Vector2 local, float yCentre);
-    // Moves the limb target to the handle's screen point at the `DragOffset` depth, no
-    // farther than the limb reaches; true when the reach held it back, and then the
-    // handle is put back on the limb.
-    bool MoveTarget();
-    // The handle's screen point that `MoveTarget` projects onto `world` (a point in the
-    // drag's plane), so a handle put back on its limb drags on from there without a jump.
-    platform::Vector3 ScreenPointOf(const platform::Camera& camera, platform::Vector3 world) const;
+    // Moves the limb target to the handle's screen point at the `DragOffset` depth.
+    void MoveTarget();
 };
 
 }  // namespace game

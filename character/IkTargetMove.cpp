@@ -16,7 +16,6 @@
 #include "services/Data_Corvane.h"
 #include "services/RepeatingIntersitial.h"
 
-#include <cmath>
 
 namespace game {
 
@@ -69,24 +68,6 @@ void IkTargetMove::ShowScreenMarkers(bool show) {
 
 void IkTargetMove::ResetIK() {
     if (ikTarget) transform().SetPosition(ikTarget->position());
-}
-
-Vector3 IkTargetMove::WithinReach(Vector3 point, Vector3 across) const {
-    const platform::Transform* mid = iKType == IKType::spine || !ikTarget ? nullptr : ikTarget->parent();
-    const platform::Transform* root = mid ? mid->parent() : nullptr;
-    if (!root) return point;
-    const Vector3 from = root->position();
-    // Everything is measured in the drag's plane, from the root's place in it.
-    const auto inPlane = [&](Vector3 v) { return v - across * Vector3::Dot(v, across); };
-    const Vector3 arm = point - from;
-    const float depth = Vector3::Dot(arm, across);
-    const float limb = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
-    float radius = std::sqrt(platform::Mathf::Max(limb * limb - depth * depth, 0.0f));
-    if (endTarget) radius = platform::Mathf::Max(radius, inPlane(endTarget->position() - from).magnitude());
-    radius += kReachSlack;
-    const Vector3 reach = inPlane(arm);
-    if (reach.magnitude() <= radius) return point;
-    return from + across * depth + reach.normalized() * radius;
 }
 
 bool IkTargetMove::DraggerDrag() const {

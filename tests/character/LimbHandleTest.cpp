@@ -9,7 +9,6 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game::test {
 namespace {
@@ -119,55 +118,24 @@ TEST_F(LimbHandleTest, TheHandleNeverLeavesItsPanel) {
     }
 }
 
-// Dragged far past what the arm reaches and past its goal, the hand stretches toward the
-// finger in the body's plane and stops at the limb's reach or the goal's distance from the
-// shoulder, with the slack; the handle stays on the hand's target, a band from the handle
-// shows the hand itself, and the finger's way back moves them at once, with no dead zone to
-// cross first. The body goes as far as it is dragged.
-TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimbAndComesBackAtOnce) {
+// Dragged far past what the arm reaches, the handle stays with the finger, the hand
+// stretches toward it as far as the arm goes, and the band from the handle shows the hand.
+TEST_F(LimbHandleTest, AHandleDraggedPastTheLimbsReachShowsTheLimbByItsBand) {
     HandOver({IKType::rightHand}, true);
     const IkTargetMove& hand = Target(IKType::rightHand);
     const platform::Transform& forearm = *hand.ikTarget->parent();
     const platform::Transform& shoulder = *forearm.parent();
     const float arm = Vector3::Distance(shoulder.position(), forearm.position()) +
                       Vector3::Distance(forearm.position(), hand.ikTarget->position());
-    // Distances in the drag's plane (the body's side plane: x is the depth it keeps).
-    const Vector3 across(1, 0, 0);
-    const auto flat = [&](Vector3 p) { return Vector2(p.y - shoulder.position().y, p.z - shoulder.position().z).magnitude(); };
-    const Vector3 goalAt = goal->transform().position();
-    const float depth = 0.2f;
-    const float limit =
-        std::max(std::sqrt(arm * arm - depth * depth), flat(goalAt)) + IkTargetMove::kReachSlack;
-    const Vector3 far = shoulder.position() + Vector3(depth, 3, 3);
-    const Vector3 reached = hand.WithinReach(far, across);
-    EXPECT_NEAR(flat(reached), limit, 1e-3f) << "toward the finger, to the reach";
-    EXPECT_NEAR(reached.x, far.x, 1e-4f) << "in the drag's plane";
-    const Vector3 near = shoulder.position() + Vector3(0, 0.1f, 0.2f);
-    ExpectNear(hand.WithinReach(near, across), near);
-    const Vector3 onGoal(shoulder.position().x + 0.6f, goalAt.y, goalAt.z);
-    ExpectNear(hand.WithinReach(onGoal, across), onGoal);  // the goal is in reach from any depth
-    ExpectNear(Target(IKType::spine).WithinReach(far, across), far);
-
     EXPECT_FALSE(BandShown(IKType::rightHand)) << "the hand sits under its handle";
-    Handle(IKType::rightHand).DragOffset += 1.0f;  // the drag's depth off the hand's, as camera views have it
+
     Press(100, 100);
-    for (int step = 1; step <= 8; ++step) MoveTo(100 + 250 * step, 100 + 250 * step);
-    const Vector3 stretched = TargetAt(IKType::rightHand);
-    EXPECT_GT(Vector3::Distance(shoulder.position(), stretched), arm) << "the finger pulled it out";
-    EXPECT_LE(flat(stretched), std::max(arm, flat(goalAt)) + IkTargetMove::kReachSlack + 1e-3f);
-    const Vector3 onScreen = platform::Camera::main()->WorldToScreenPoint(stretched);
-    const Vector3 handleAt = Handle(IKType::rightHand).transform().position();
-    EXPECT_NEAR(handleAt.x, onScreen.x, 0.5f) << "the handle stays on the hand";
-    EXPECT_NEAR(handleAt.y, onScreen.y, 0.5f);
-
+    for (int step = 1; step <= 8; ++step) MoveTo(100 + 150 * step, 100 + 150 * step);
+    EXPECT_GT(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), arm) << "the finger took it far";
+    const float stretch = Vector3::Distance(shoulder.position(), hand.ikTarget->position());
+    EXPECT_GT(stretch, arm * 0.95f) << "the hand reaches as far as it can";
+    EXPECT_LE(stretch, arm + 1e-3f);
     ExpectBandFromHandleToHand();
-    for (int frame = 0; frame < 120; ++frame) MoveTo(2100, 2100);
-    ExpectNear(TargetAt(IKType::rightHand), stretched, 5e-3f);  // held at the reach, a still finger holds it still
-
-    MoveTo(2100 - 40, 2100 - 30);
-    EXPECT_LT(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)),
-              Vector3::Distance(shoulder.position(), stretched) - 1e-3f)
-        << "the way back moves it at once";
 }
 
 TEST_F(LimbHandleTest, TheHandleTurnsGreenAsTheLimbReachesItsGoal) {
