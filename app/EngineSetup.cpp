@@ -4,6 +4,7 @@
 #include "combat/CombatRegistration.h"
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
+#include "world/WorldRegistration.h"
 #include "app/SceneLook.h"
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayRewards.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes() {
     RegisterCombat(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
+    RegisterWorld(registry);
     RegisterAppTypes(registry);
     UseLevelMenuHost();
 }
