@@ -2,6 +2,8 @@
 
 #include "app/AppTypes.h"
 #include "combat/CombatRegistration.h"
+#include "hurdles/HurdlesRegistration.h"
+#include "hurdles/PowerRewards.h"
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
 #include "app/SceneLook.h"
@@ -68,6 +70,7 @@ void RegisterAllTypes() {
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
     RegisterCombat(registry);
+    RegisterHurdles(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterAppTypes(registry);
@@ -78,6 +81,7 @@ void RegisterAllRewards() {
     static const bool registered = [] {
         RegisterLevelPlayRewards();
         RegisterEconomyRewards();
+        RegisterPowerRewards();
         return true;
     }();
     (void)registered;

@@ -65,6 +65,8 @@ public:
     platform::Ref<platform::Text> levelNoTxt, currentLevetText, nextLevelText, worldNameText;
     platform::Ref<LevelBar> levelBar;
     platform::Ref<platform::GameObject> TryPowerTimer, TryPowerPanelRingFight;
+    // The character's power shows (a PowerShow).
+    platform::Ref<platform::MonoBehaviour> playerPowers;
     platform::Ref<platform::GameObject> BonusLevelPanel;
     platform::Ref<platform::GameObject> cashAnimMeta, CongratsText;
     platform::Ref<platform::GameObject> backButton, PausePanel;
@@ -146,6 +148,16 @@ public:
     void OnPressingStepByStepProgressButton();
     void ShowCollapsibleBanner();
     void HideCollapsibleBanner();
+
+    // ---- powers (IKControllPowers.cpp) ----
+    static constexpr float kRingFightOfferDelay = 1.0f;
+    // The try-power button (bound as "TryPower"; the button object itself is `TryPower`).
+    void OfferTryPower();
+    void WatchVideoTryPower(int adNum);
+    void GivePower();
+    void ShowTryPowerRingFight();
+    void WatchVideoTryPowerRingFight();
+    void GivePowerRingFight();
 
     // ---- level-end rewards (IKControllRewards.cpp) ----
     platform::Sequence StartLevelRewardImageFill(float target, int unlockIndex);
