@@ -1,14 +1,12 @@
 #pragma once
 // What the level controller asks of the character's power component
-// (`IKControll.playerPowers`, in the hurdles folder): the try-power button's offer and
-// the two power shows played when a power video was watched.
+// (`IKControll.playerPowers`, in the hurdles folder): the two power shows played when a
+// power video was watched.
 namespace game {
 
 class PowerShow {
 public:
     virtual ~PowerShow() = default;
-    // The try-power button: the try-power panel offers the gloves.
-    virtual void OfferPower() = 0;
     // The character freezes in a glow, the camera turns to it, opponents stand still.
     virtual void ShowPowerAnim() = 0;
     // The same, shorter and without the camera turn (a ring fight).

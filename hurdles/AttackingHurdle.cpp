@@ -1,6 +1,7 @@
 #include "hurdles/AttackingHurdle.h"
 
 #include "character/CharacterAnimationTrigger.h"
+#include "character/LevelContext.h"
 #include "character/PlayerIKSetup.h"
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
@@ -75,6 +76,7 @@ void AttackingHurdle::KnockDown(platform::Collider& part) {
 }
 
 void AttackingHurdle::GiveMeAChance() {
+    ++chancesGiven;
     if (auto* own = GetComponent<platform::Collider>()) own->SetEnabled(false);
     IKControll* game = hurdle::Game();
     if (game) game->HideTaskTutorials();
@@ -98,6 +100,8 @@ platform::Sequence AttackingHurdle::MovePlayer(platform::Vector3 pos) {
     if (game && game->player)
         if (auto* shake = game->player->GetComponent<platform::CameraShake>()) shake->Shake();
     co_await hurdle::CarryCharacter(pos, kCarryDuration, kCarryLongest);
+    // Back on its feet the character runs into the action again.
+    SetPlayerAction(0);
     if (auto* own = GetComponent<platform::Collider>()) own->SetEnabled(true);
     movedPlayer = false;
 }

@@ -6,6 +6,7 @@
 // carries the character back to the standing point so the action can be tried again.
 #include "character/ActionHazard.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/RunLocal.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -20,6 +21,9 @@ public:
     static constexpr float kFailDelay = 1.0f;     // game seconds (4 real ones in slow motion)
     static constexpr float kCarryDuration = 1.0f;
     static constexpr float kCarryLongest = 1.2f;
+
+    // Strikes of this run that gave the character another chance (what a player has seen).
+    static inline platform::RunLocal<int> chancesGiven{0};
 
     bool hit = false;
     float attackSpeed = 0.0f;

@@ -12,6 +12,7 @@
 namespace game {
 
 void Bullet::Awake() {
+    if (fighterControl) return;  // the level names its shooter
     if (auto* shooter = GetComponentInParent<Opponent>()) fighterControl = dynamic_cast<platform::MonoBehaviour*>(shooter);
 }
 

@@ -31,7 +31,7 @@ public:
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::Transform> initialPosition;
     platform::Ref<platform::Transform> standingAgainPoint;
-    // The shooter (a fighter, as an Opponent) in the parents.
+    // The shooter (a fighter, as an Opponent): the one the level names, else the one in the parents.
     platform::Ref<platform::MonoBehaviour> fighterControl;
     platform::Vector3 startingpos;
     platform::Ref<platform::GameObject> Player;

@@ -7,6 +7,7 @@
 #include "hurdles/ExtraHurdle.h"
 #include "hurdles/PowerPickup.h"
 #include "hurdles/ShooterControl.h"
+#include "shell/Shown.h"
 
 namespace game {
 
@@ -34,6 +35,8 @@ std::string HurdleKind::Kind(const LevelManager& l) const {
 void HurdleKind::OnStart(IKControll& game) const {
     game.StartGameRegularly();
     const LevelManager& level = *game.levelManager;
+    // A run with hurdles offers a power before its first action.
+    Show(game.TryPower, true);
     if (level.actionEnterTriggers.empty() || !level.actionEnterTriggers.front()) return;
     if (auto* obstacle = level.actionEnterTriggers.front()->GetComponent<ExtraHurdle>()) obstacle->StartAnim(1);
 }

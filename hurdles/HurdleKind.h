@@ -3,7 +3,7 @@
 // sends the character running), named for the built-in player by what they hold —
 // "power" with a power pick-up, "shooter" with a shooter or a projectile, "hurdle" with
 // a moving or scripted hurdle. A scripted obstacle on the first task's enter trigger
-// starts its clips as the level starts.
+// starts its clips as the level starts, and the try-power button shows until the first action.
 #include "core/LevelKindHandler.h"
 
 namespace game {

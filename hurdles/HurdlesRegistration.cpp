@@ -63,6 +63,7 @@ void RegisterProjectileTypes(platform::TypeRegistry& r) {
         .Field("animator", &B::animator)
         .Field("initialPosition", &B::initialPosition)
         .Field("standingAgainPoint", &B::standingAgainPoint)
+        .Field("fighterControl", &B::fighterControl)
         .Method<platform::Ref<platform::Transform>>("Push", &B::Push)
         .Method("CheckFightEnd", &B::CheckFightEnd)
         .Method("HelloG", &B::HelloG)

@@ -6,7 +6,6 @@
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "hurdles/HurdleSteps.h"
-#include "hurdles/TryNewPowerPanel.h"
 #include "platform/core/Log.h"
 #include "services/Data_Corvane.h"
 #include "shell/Shown.h"
@@ -62,12 +61,6 @@ void PlayerPowers::HideAnim() {
     StopOpponents(false);
     if (game->playerAnimator) game->playerAnimator->speed = 1.0f;
     Show(game->GameplayCanvas, true);
-}
-
-void PlayerPowers::OfferPower() {
-    IKControll* game = hurdle::Game();
-    auto* panel = game && game->TryPowerPanel ? game->TryPowerPanel->GetComponent<TryNewPowerPanel>() : nullptr;
-    if (panel) panel->EnableMe(PowerType::SimpleGloves);
 }
 
 }  // namespace game

@@ -2,8 +2,7 @@
 // The power show played when a power video was watched (`IKControll.playerPowers`):
 // the character freezes in its glow, the camera turns to the power view, the task's
 // opponents stand still; the props appear after `GadgetsTime` and play resumes after
-// `ResetTime`, the opponents attacking at half speed. It also opens the try-power
-// panel from the try-power button.
+// `ResetTime`, the opponents attacking at half speed.
 #include "core/PowerShow.h"
 #include "platform/scene/MonoBehaviour.h"
 
@@ -19,7 +18,6 @@ public:
 
     void ShowPowerAnim() override;
     void ShowPowerAnimRingFight() override;
-    void OfferPower() override;
     void ShowGadgets();
     void HideAnim();
 

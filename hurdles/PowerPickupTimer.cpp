@@ -24,6 +24,8 @@ platform::Sequence PowerPickupTimer::CountDown() {
     IKControll* game = hurdle::Game();
     if (!game) co_return;
     game->WatchVideoTryPower(int(RewardCode::GlovesPower));
+    // The game stands still behind the full-screen video; it goes on when the video is over.
+    co_await IKControll::WaitOutVideo();
     platform::Time::timeScale = 1.0f;
     Show(game->TryPowerTimer, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The countdown panel (`IKControll.TryPowerTimer`): shown, it fills its bar over about
-// 4.8 real seconds (the game may stand still meanwhile) and then asks for the gloves
-// power's video by itself and closes.
+// 4.8 real seconds (the game may stand still meanwhile), then asks for the gloves
+// power's video by itself and closes once the video is over.
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Image.h"
 
