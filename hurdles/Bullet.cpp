@@ -37,9 +37,10 @@ Opponent* Bullet::Shooter() const { return dynamic_cast<Opponent*>(fighterContro
 void Bullet::OnTriggerEnter(platform::Collider& other) {
     if (hit || ImStone || !hurdle::IsBodyPart(other)) return;
     hit = true;
-    gameObject().SetActive(false);
     platform::Log::Transcript(killThePlayer ? "a shot hits the character" : "a harmless shot bursts on the character");
+    // The knock-down shows the task's end triggers again: the shot goes after it.
     if (killThePlayer) Strike();
+    gameObject().SetActive(false);
 }
 
 void Bullet::Strike() {

@@ -13,6 +13,7 @@
 #include "tests/core/LevelPlayFixture.h"
 #include "tests/support/Catalogue.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace game::test {
@@ -42,12 +43,15 @@ protected:
         return *component;
     }
 
-    // Runs until the action in force has handed a limb to the player (at most `seconds`).
+    // Runs until the action in force has started: its goal is shown and its limbs are
+    // described to the character (at most `seconds`).
     bool RunUntilHandOver(IKControll& game, float seconds = 8.0f) {
         for (float t = 0; t < seconds; t += 1.0f / 60) {
             Frames(1);
-            for (const auto& limb : game.targetsStart)
-                if (limb && limb->gameObject().activeInHierarchy()) return true;
+            const auto& ends = game.levelManager->actionEndTriggers;
+            if (!ends.empty() && ends.front() && ends.front()->activeInHierarchy() &&
+                !game.playerAnimController->actionIks.empty() && !game.levelManager->TaskComplete)
+                return true;
         }
         return false;
     }
@@ -65,6 +69,23 @@ protected:
         throw std::runtime_error("the character has no body parts");
     }
     static platform::Collider& Root(IKControll& game) { return *game.player->GetComponent<platform::Collider>(); }
+
+    // The goal of the action in force (the task's first end trigger).
+    static ActionIKTrigger& Goal(IKControll& game) {
+        return *game.levelManager->actionEndTriggers.front()->GetComponent<ActionIKTrigger>();
+    }
+    // How many transcript lines of this world contain `text`.
+    static int Said(const std::string& text) {
+        int n = 0;
+        for (const auto& r : platform::Log::Records("transcript"))
+            if (r.value("text", std::string()).find(text) != std::string::npos) ++n;
+        return n;
+    }
+    // Starts the level and waits for its first action's hand-over.
+    void StartToAction(IKControll& game) {
+        game.StartGame();
+        ASSERT_TRUE(RunUntilHandOver(game)) << "no action came";
+    }
 };
 
 }  // namespace game::test
