@@ -34,6 +34,7 @@ void IKControll::OfferTryPower() {
 void IKControll::WatchVideoTryPower(int adNum) { AskForVideo(adNum, "use_power"); }
 
 void IKControll::GivePower() {
+    Show(TryPower, false);  // no further offer while a power is on
     Show(TryPowerPanel, false);
     Show(TryPowerPanelRingFight, false);
     platform::Time::timeScale = 1.0f;
