@@ -14,11 +14,13 @@ namespace game {
 void PowerPickup::OnTriggerEnter(platform::Collider& other) {
     if (!hurdle::CarriesPlayerTag(other)) return;
     IKControll* game = hurdle::Game();
-    if (auto* panel = game && game->TryPowerPanel ? game->TryPowerPanel->GetComponent<TryNewPowerPanel>() : nullptr)
-        panel->EnableMe(powerType);
+    auto* panel = game && game->TryPowerPanel ? game->TryPowerPanel->GetComponent<TryNewPowerPanel>() : nullptr;
     if (LevelManager* level = hurdle::Level(); level && levelTask.taskObject) level->extraTask = levelTask;
-    platform::Time::timeScale = 0.0f;
     gameObject().SetActive(false);
+    // The game waits behind the offer; without a panel to close there is nothing to wait for.
+    if (!panel) return;
+    panel->EnableMe(powerType);
+    platform::Time::timeScale = 0.0f;
     platform::Log::Transcript("power pick-up: " + std::string(PowerName(powerType)));
 }
 

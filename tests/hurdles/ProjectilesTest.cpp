@@ -88,6 +88,18 @@ TEST_F(ProjectilesTest, TheLaneTurnsRedAndSlowsTheShotWhileABodyPartStandsInIt) 
     EXPECT_NEAR((shot.transform().position() - from).magnitude(), 1.0f, 0.1f);
 }
 
+// A lane in a task with fewer than three end triggers (no shooter where it looks) only changes colour.
+TEST_F(ProjectilesTest, ALaneWithoutAShooterInItsTaskOnlyChangesColour) {
+    IKControll& game = Load("HurdleLog");
+    StartToAction(game);
+    ASSERT_LT(game.levelManager->actionEndTriggers.size(), BulletPath::kShooterEntry + 1);
+    auto* lane = game.level->AddComponent<BulletPath>();
+    lane->red = std::make_shared<platform::Material>();
+    lane->meshRenderer = game.level->AddComponent<platform::MeshRenderer>();
+    lane->OnTriggerEnter(BodyPart(game));
+    EXPECT_EQ(lane->meshRenderer->sharedMaterial(), lane->red);
+}
+
 TEST_F(ProjectilesTest, AShotWithoutATargetStaysWhereItIs) {
     IKControll& game = Load("ShooterDodge");
     StartToAction(game);
