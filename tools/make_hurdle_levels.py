@@ -59,12 +59,25 @@ def goal(gid, name, at, scale, action, limbs, markers, required=None, extra=None
     return node
 
 
-def bag_task(extra_ends=()):
+def bag_prop(at):
+    """The punching bag beside the goal, swinging when the punch lands (as the chapter's bags)."""
+    return {"id": "bagProp", "name": "Bag", "transform": {"position": at, "scale": [0.3, 0.3, 0.3]},
+            "components": [{"type": "MeshRenderer", "model": {"asset": "models/bag"}},
+                           {"type": "HitReaction", "burst": {"ref": "bagPropBurst/ParticleSystem"},
+                            "sound": {"asset": "sounds/punch"}, "swing": 28, "slowMotionTime": 0.1}],
+            "children": [{"id": "bagPropBurst", "prefab": "effects/HitBurst"}]}
+
+
+def bag_task(extra_ends=(), prop=True):
     """A right-hand punch of the bag at the action point."""
     at = ACTION_AT
+    bag_at = [0.38, 1.52, at + 0.23]
+    hit = {"UponTaskComplete": [{"target": {"ref": "bagProp/HitReaction"}, "method": "Hit"}]} if prop else {}
     nodes = [start_trigger("punchStart", 1, ["rightHand"], ["bagMark"]),
-             goal("bagGoal", "BagGoal", [0.38, 1.52, at + 0.23], [0.3, 0.3, 0.3], 1, ["rightHand"],
-                  [("bagMark", "BagMark", [0, 0, 0])], mesh={"type": "MeshRenderer", "model": {"asset": "models/bag"}})]
+             goal("bagGoal", "BagGoal", bag_at, [0.3, 0.3, 0.3], 1, ["rightHand"],
+                  [("bagMark", "BagMark", [0, 0, 0])], extra=hit)]
+    if prop:
+        nodes.append(bag_prop(bag_at))
     task = {"taskName": "punch the bag", "tutorialIndex": 0, "missionPrompt": "Punch the bag!",
             "actionEnterTriggers": [{"ref": "punchStart"}],
             "actionEndTriggers": [{"ref": "bagGoal"}] + [{"ref": e} for e in extra_ends]}
@@ -95,7 +108,7 @@ def swinging_log(chance):
     hurdle = {"type": "AttackingHurdle", "attackSpeed": 1, "force": 6, "failReason": "The log hit you"}
     if chance:
         hurdle.update({"GiveMeAnotherChance": -1, "standingPoint": {"ref": "standingPoint"}})
-    log = {"id": "log", "name": "Log", "active": False, "transform": {"position": [-6, 1.1, 0]},
+    log = {"id": "log", "name": "Log", "transform": {"position": [-6, 1.1, 0]},
            "components": [box([0.5, 1.8, 1.6]), kinematic(), hurdle,
                           {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/wood"}}],
            "children": [{"name": "Bark", "transform": {"scale": [0.55, 1.85, 0.3]},
@@ -120,9 +133,9 @@ def hurdle_log(name, chance):
 def glass_wall():
     """Punch the glass pane (a goal under the wall), run through the wall: it breaks, its
     own camera watches from the side, and the wall wins the level."""
-    nodes, task = bag_task()
+    nodes, task = bag_task(prop=False)
     nodes[1]["name"] = "GlassGoal"
-    nodes[1]["components"][1] = {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/glass"}}
+    nodes[1]["components"].insert(1, {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/glass"}})
     pieces = []
     for i in range(6):
         x, y = -0.5 + (i % 2), 0.45 + 0.9 * (i // 2)
