@@ -2,6 +2,7 @@
 
 #include "character/ActionIKTrigger.h"
 #include "hurdles/Bullet.h"
+#include "hurdles/PlayerPowers.h"
 #include "hurdles/ShooterControl.h"
 #include "combat/FighterControl.h"
 #include "combat/FighterWeapon.h"
@@ -59,6 +60,9 @@ public:
         for (const BallPhysics* ball : object.GetComponents<BallPhysics>()) CheckBall(*ball);
         for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
         for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
+        // The power show turns the camera to its power view.
+        if (rig_ && object.GetComponent<PlayerPowers>())
+            CheckView(object, nullptr, "PlayerPowers", PlayerPowers::kPowerView, false);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
