@@ -65,3 +65,23 @@ for row in "${fights[@]}"; do
   rm -f "$store" "$store-wal" "$store-shm"
   echo "$out/$name.png"
 done
+
+# The hurdle, shooter and power pictures: a returning player on the level, the slow built-in
+# player (the log and the shot come while it waits) or the one who takes the power videos.
+hurdles=(
+  "hurdle_log   9   6  --autoplay-slow   the log sweeping at the punch"
+  "shooter_lane 11  18 --autoplay-slow   the lane turned red in front of the net"
+  "power_show   7.5 20 --autoplay-video  the power show after the claws pick-up"
+)
+for row in "${hurdles[@]}"; do
+  read -r name at level how _ <<<"$row"
+  store="$(mktemp -u /tmp/limbrush-pic-XXXXXX.db)"
+  "$game" --store "$store" store set Level "$level" >/dev/null
+  "$game" --store "$store" store set Player 0 >/dev/null
+  "$game" --store "$store" store set DailyReward.NextRewardTime "1/1/9999 12:00:00 AM" >/dev/null
+  "$game" --store "$store" store set bonuslevel 1 >/dev/null  # no bonus offer over the level
+  xvfb-run -a -s "-screen 0 540x960x24" "$game" --seed 1 --store "$store" --autoplay "$how" \
+    --screenshot "$out/$name.png" --at "$at" >/dev/null
+  rm -f "$store" "$store-wal" "$store-shm"
+  echo "$out/$name.png"
+done
