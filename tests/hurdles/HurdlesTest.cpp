@@ -118,6 +118,9 @@ TEST_F(HurdlesTest, AnIntroSceneHandsTheStartPanelBack) {
     wall.SwitchCamera(1);
     EXPECT_TRUE(game.StartGamePanal->activeSelf());
     EXPECT_FALSE(wall.sceneCamera->activeSelf());
+    wall.AlertPlayer();  // the character is called into the scene's pose
+    EXPECT_TRUE(game.playerAnimator->GetBool("IsMetaGame"));
+    EXPECT_EQ(game.playerAnimator->GetInteger("Action"), -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // without a target, and a stone that only rolls while the character pushes it.
 #include "hurdles/Bullet.h"
 #include "hurdles/BulletPath.h"
+#include "core/LevelManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "tests/hurdles/HurdlesFixture.h"
@@ -98,6 +99,26 @@ TEST_F(ProjectilesTest, ALaneWithoutAShooterInItsTaskOnlyChangesColour) {
     lane->meshRenderer = game.level->AddComponent<platform::MeshRenderer>();
     lane->OnTriggerEnter(BodyPart(game));
     EXPECT_EQ(lane->meshRenderer->sharedMaterial(), lane->red);
+}
+
+// A shot bound to push the character (scene data's Push): carried to the get-up point within half a
+// second, back to its run, and half a second later the exchange starts over (the same task again).
+TEST_F(ProjectilesTest, APushingShotCarriesTheCharacterAndTheExchangeStartsOver) {
+    IKControll& game = Load("ShooterDodge");
+    StartToAction(game);
+    Bullet& shot = Shot();
+    platform::Transform& getUp = One<LevelManager>().playerPosition->transform();
+    const int task = game.levelManager->taskIndex;
+    shot.Push(&getUp);
+    shot.Push(&getUp);  // a second push while carrying does nothing more
+    Run(0.55f);  // then it runs on from there
+    EXPECT_NEAR(game.playerTransform->position().z, getUp.position().z, 0.3f);
+    EXPECT_EQ(game.playerAnimator->GetInteger("Action"), 0);
+    EXPECT_FALSE(shot.movedPlayer);
+    Run(0.6f);
+    EXPECT_EQ(game.levelManager->taskIndex, task);
+    EXPECT_FALSE(game.levelManager->TaskComplete);
+    EXPECT_FALSE(game.LevelFailPanal->activeSelf());
 }
 
 TEST_F(ProjectilesTest, AShotWithoutATargetStaysWhereItIs) {
