@@ -1,9 +1,8 @@
 #include "character/ActionIKTrigger.h"
 
-#include "character/ActionHazard.h"
-
 #include "shell/SoundManager.h"
 #include "shell/VibrationsManager.h"
+#include "character/ActionHazard.h"
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/GFCharacter.h"
