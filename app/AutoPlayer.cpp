@@ -393,15 +393,12 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
     return settle_ >= kSettleFrames;
 }
 
-// On a level with a danger (an opponent's blow, a hurdle, a shot) the slow player is
-// too slow on purpose: it waits long enough for the danger to land first, so the first
-// attempt fails where the danger can fail it (a bat only carries the character back).
+// The slow player is as late on every level: a level asks no faster reaction of a new
+// player than any other.
 bool AutoPlayer::ReactingLate(const IKControll& game) {
     if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game)) || hurdles_.SeenAnotherChance()) return false;
     if (!handOverAt_) handOverAt_ = platform::Time::time;
-    const std::string kind = game.PlayKind();
-    const bool danger = kind == "fight" || kind == "hurdle" || kind == "shooter";
-    return platform::Time::time - *handOverAt_ < (danger ? kDangerLateBy : options_.lateBy);
+    return platform::Time::time - *handOverAt_ < options_.lateBy;
 }
 
 std::string AutoPlayer::LevelId(const IKControll& game) {

@@ -13,8 +13,8 @@
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
-// after each hand-over before it touches the screen, on a level with a danger long
-// enough for the danger to land first (a level it failed once is then played at once). On a first start it chooses the hero and closes the daily reward;
+// after each hand-over before it touches the screen, as long on every level (a level it
+// failed once is then played at once). On a first start it chooses the hero and closes the daily reward;
 // with `visitMenus` it first tours the menu screens (MenuTour).
 // A profile makes it a simulated player: its skill delays each first touch and puts its
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
@@ -102,7 +102,6 @@ private:
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // True while a slow player still looks at a limb handed over a moment ago.
-    static constexpr double kDangerLateBy = 8.0;  // game seconds: past an opponent's wind-up and blow
     bool ReactingLate(const IKControll& game);
     // The level in play as the reports number it ("normal 3"): what a first attempt is counted by.
     static std::string LevelId(const IKControll& game);

@@ -103,12 +103,12 @@ def level(name, reward, nodes, tasks, with_finish=True):
 # ---- hurdles ----
 
 def swinging_log(chance):
-    """The log slides across the track at the action point: it reaches the character about
-    three seconds after the action starts and goes on sliding to and fro."""
+    """The log slides across the track at the action point: it reaches the character a little
+    over two seconds after the action starts and goes on sliding to and fro."""
     hurdle = {"type": "AttackingHurdle", "attackSpeed": 1, "force": 6, "failReason": "The log hit you"}
     if chance:
         hurdle.update({"GiveMeAnotherChance": -1, "standingPoint": {"ref": "standingPoint"}})
-    log = {"id": "log", "name": "Log", "transform": {"position": [-6, 1.1, 0]},
+    log = {"id": "log", "name": "Log", "transform": {"position": [-4.5, 1.1, 0]},
            "components": [box([0.5, 1.8, 1.6]), kinematic(), hurdle,
                           {"type": "MeshRenderer", "mesh": "cube", "material": {"asset": "materials/wood"}}],
            "children": [{"name": "Bark", "transform": {"scale": [0.55, 1.85, 0.3]},
@@ -252,9 +252,10 @@ def clip(length, loop, curves, events=()):
 
 def animations():
     clips = {
-        # To and fro across the track, through the character's place at about 3.1 s.
-        "log_swing": clip(14, True, [{"path": "Log", "property": "localPosition", "keys": [
-            {"time": 0, "value": [-6, 1.1, 0]}, {"time": 7, "value": [6, 1.1, 0]}, {"time": 14, "value": [-6, 1.1, 0]}]}]),
+        # To and fro across the track, reaching the character's place about 2.3 s after it wakes.
+        "log_swing": clip(10.5, True, [{"path": "Log", "property": "localPosition", "keys": [
+            {"time": 0, "value": [-4.5, 1.1, 0]}, {"time": 5.25, "value": [4.5, 1.1, 0]},
+            {"time": 10.5, "value": [-4.5, 1.1, 0]}]}]),
         # The wall's own scene: its camera, its sound, the main camera back and the win.
         "glass_wall_break": clip(2.0, False, [], [
             {"time": 0.05, "function": "SwitchCamera", "arg": 0}, {"time": 0.3, "function": "PlaySound"},

@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,35 @@ PlayRun Play(const std::string& name, std::vector<std::string> extra) {
     return run;
 }
 
+// The kind and result of each level the built-in player left, in order.
+std::vector<std::pair<std::string, std::string>> Levels(const std::string& printed) {
+    std::vector<std::pair<std::string, std::string>> levels;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string first, number, kind, result;
+        if (words >> first >> number >> kind >> result && first == "level" && (result == "won" || result == "failed"))
+            levels.emplace_back(kind, result);
+    }
+    return levels;
+}
+
 TEST(HurdleLevelsEndToEnd, ASlowPlayerIsStruckOnceByTheLogAndOnceByTheStoneAndWinsBothOnTheRetry) {
     const PlayRun run = Play("slow", {"--autoplay-slow", "--levels", "25"});
     ASSERT_EQ(run.status, 0) << run.printed;
-    for (const char* line : {"level 11 hurdle failed", "level 12 hurdle won", "level 24 shooter failed", "level 25 shooter won",
-                             "a hurdle knocks the character down", "a shot hits the character", "a hurdle strikes: another chance"})
+    for (const char* line : {"a hurdle knocks the character down", "a shot hits the character", "a hurdle strikes: another chance"})
         EXPECT_NE(run.printed.find(line), std::string::npos) << line;
-    EXPECT_NE(run.printed.find("autoplay: 21 levels won, 4 failed"), std::string::npos) << run.printed;
+    const auto levels = Levels(run.printed);
+    for (const std::string kind : {"hurdle", "shooter"}) {
+        int fails = 0;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (levels[i] != std::pair{kind, std::string("failed")}) continue;
+            ++fails;
+            ASSERT_LT(i + 1, levels.size()) << kind;
+            EXPECT_EQ(levels[i + 1], (std::pair{kind, std::string("won")})) << kind << ": the retry wins";
+        }
+        EXPECT_EQ(fails, 1) << kind << "\n" << run.printed;
+    }
 }
 
 TEST(HurdleLevelsEndToEnd, AVideoPlayerTakesThePowersAndTheirCodesArePaid) {
