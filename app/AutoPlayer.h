@@ -3,7 +3,7 @@
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, plays each mini-game with its own
-// gesture (`MiniGamePlayer`), answers the power offers (`HurdlePlayer`), claims the win panel's reward (1x, or
+// gesture (`MiniGamePlayer`), answers the power offers (`HurdlePlayer`), walks the open world (`WorldPlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
 // offer (closes it when no video comes) and waits while a full-screen ad runs to its
 // end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
@@ -22,6 +22,7 @@
 // with the profile's chances from the run's seed.
 #include "app/HurdlePlayer.h"
 #include "app/MiniGamePlayer.h"
+#include "app/WorldPlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
 #include "app/PlayerSkill.h"
@@ -99,6 +100,8 @@ private:
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // The mini-game's own gesture, when the level in play waits for one.
     bool PlayMiniGame(std::vector<platform::InputEvent>& events);
+    // The open world's walk (WorldPlayer); leaving the world counts as a level won.
+    bool PlayWorld(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // True while a slow player still looks at a limb handed over a moment ago.
@@ -123,6 +126,7 @@ private:
     Tally tally_;
     MiniGamePlayer miniGames_;
     HurdlePlayer hurdles_;
+    WorldPlayer world_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId

@@ -6,6 +6,7 @@
 #include "hurdles/PowerRewards.h"
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
+#include "world/WorldRegistration.h"
 #include "app/SceneLook.h"
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayRewards.h"
@@ -73,6 +74,7 @@ void RegisterAllTypes() {
     RegisterHurdles(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
+    RegisterWorld(registry);
     RegisterAppTypes(registry);
     UseLevelMenuHost();
 }

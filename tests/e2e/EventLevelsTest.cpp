@@ -1,7 +1,8 @@
 // The levels dressed with scripted events (the breaking bridge, the companion to rescue,
 // the look-out that stops the character) played from the outside: the built-in player
-// plays the whole catalogue of the main scene from a fresh store through the pointer
-// only, and wins every level, these among them, each as a normal level.
+// plays the whole catalogue of the main scene (with its visits of the open world) from a
+// fresh store through the pointer only, and wins every level, these among them, each as a
+// normal level.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,14 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
         for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
         return n;
     };
-    const int panels = int(names.size()) + sideGamesBefore(int(names.size()) + 1);
+    // And a visit of the open world after every play but the two levels that ask for football.
+    const auto worldsBefore = [&](int level) {
+        int footballs = 0;
+        for (int after : {3, 6}) footballs += after + 1 < level;
+        return level - 1 + sideGamesBefore(level) - footballs;
+    };
+    const auto lineOf = [&](int level) { return level + sideGamesBefore(level) + worldsBefore(level); };
+    const int panels = lineOf(int(names.size())) + 1;  // the last level and the world after it
     const fs::path store = fs::temp_directory_path() / ("limbrush_events_" + std::to_string(::getpid()) + ".store");
     fs::remove(store);
     std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", std::to_string(panels),
@@ -66,7 +74,7 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("autoplay: " + std::to_string(panels) + " levels won, 0 failed"), std::string::npos) << out;
     for (int n : eventLevels)
-        EXPECT_NE(out.find("level " + std::to_string(n + sideGamesBefore(n)) + " normal won"), std::string::npos)
+        EXPECT_NE(out.find("level " + std::to_string(lineOf(n)) + " normal won"), std::string::npos)
             << "level " << n << "\n" << out;
 }
 

@@ -43,21 +43,23 @@ PlayRun Play(const std::string& name, std::vector<std::string> extra) {
     return run;
 }
 
-// The kind and result of each level the built-in player left, in order.
+// The kind and result of each level the built-in player left, in order (open-world visits aside).
 std::vector<std::pair<std::string, std::string>> Levels(const std::string& printed) {
     std::vector<std::pair<std::string, std::string>> levels;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string first, number, kind, result;
-        if (words >> first >> number >> kind >> result && first == "level" && (result == "won" || result == "failed"))
+        // The open world's visits between the plays are left out.
+        if (words >> first >> number >> kind >> result && first == "level" && kind != "world" &&
+            (result == "won" || result == "failed"))
             levels.emplace_back(kind, result);
     }
     return levels;
 }
 
 TEST(HurdleLevelsEndToEnd, ASlowPlayerIsStruckOnceByTheLogAndOnceByTheStoneAndWinsBothOnTheRetry) {
-    const PlayRun run = Play("slow", {"--autoplay-slow", "--levels", "25"});
+    const PlayRun run = Play("slow", {"--autoplay-slow", "--levels", "48"});
     ASSERT_EQ(run.status, 0) << run.printed;
     for (const char* line : {"a hurdle knocks the character down", "a shot hits the character", "a hurdle strikes: another chance"})
         EXPECT_NE(run.printed.find(line), std::string::npos) << line;
@@ -75,9 +77,9 @@ TEST(HurdleLevelsEndToEnd, ASlowPlayerIsStruckOnceByTheLogAndOnceByTheStoneAndWi
 }
 
 TEST(HurdleLevelsEndToEnd, AVideoPlayerTakesThePowersAndTheirCodesArePaid) {
-    const PlayRun run = Play("video", {"--autoplay-video", "--levels", "27"});
+    const PlayRun run = Play("video", {"--autoplay-video", "--levels", "65"});
     ASSERT_EQ(run.status, 0) << run.printed;
-    EXPECT_NE(run.printed.find("autoplay: 27 levels won, 0 failed"), std::string::npos) << run.printed;
+    EXPECT_NE(run.printed.find("autoplay: 65 levels won, 0 failed"), std::string::npos) << run.printed;
     for (int code : {13, 17, 23, 24})
         EXPECT_NE(run.log.find("reward paid: code " + std::to_string(code)), std::string::npos) << code;
     EXPECT_NE(run.printed.find("power granted: the power show"), std::string::npos);
