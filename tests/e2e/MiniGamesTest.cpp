@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFreshStore) {
     const fs::path store = fs::temp_directory_path() / ("limbrush_minigames_" + std::to_string(::getpid()) + ".db");
     fs::remove(store);
-    // 28 plays, each followed by a visit of the open world but the two that ask for football.
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "54",
+    // 34 plays, each followed by a visit of the open world but the two that ask for football.
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "65",
                                      "--seed",   "7",          "--store",    store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -28,7 +28,7 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: 54 levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: 65 levels won, 0 failed"), std::string::npos) << out;
     // Their places among the plays move as the catalogue and its side games grow: each is won.
     for (const char* line : {" minigame:witch won", " minigame:security won", " minigame:dragthrow won",
                              " minigame:balloon won", " minigame:wedding won", " minigame:archery won",
