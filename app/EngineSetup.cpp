@@ -2,6 +2,8 @@
 
 #include "app/AppTypes.h"
 #include "combat/CombatRegistration.h"
+#include "hurdles/HurdlesRegistration.h"
+#include "hurdles/PowerRewards.h"
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
 #include "world/WorldRegistration.h"
@@ -69,6 +71,7 @@ void RegisterAllTypes() {
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
     RegisterCombat(registry);
+    RegisterHurdles(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterWorld(registry);
@@ -80,6 +83,7 @@ void RegisterAllRewards() {
     static const bool registered = [] {
         RegisterLevelPlayRewards();
         RegisterEconomyRewards();
+        RegisterPowerRewards();
         return true;
     }();
     (void)registered;

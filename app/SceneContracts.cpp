@@ -1,6 +1,9 @@
 #include "app/SceneContracts.h"
 
 #include "character/ActionIKTrigger.h"
+#include "hurdles/Bullet.h"
+#include "hurdles/PlayerPowers.h"
+#include "hurdles/ShooterControl.h"
 #include "combat/FighterControl.h"
 #include "combat/FighterWeapon.h"
 #include "combat/HealthController.h"
@@ -65,6 +68,9 @@ public:
         for (const GolfPortalEffect* portals : object.GetComponents<GolfPortalEffect>()) CheckPortals(*portals);
         for (const WaterParticle* water : object.GetComponents<WaterParticle>()) CheckFireCount(*water);
         for (const MetaGamePoint* point : object.GetComponents<MetaGamePoint>()) CheckWorldPrice(*point);
+        // The power show turns the camera to its power view.
+        if (rig_ && object.GetComponent<PlayerPowers>())
+            CheckView(object, nullptr, "PlayerPowers", PlayerPowers::kPowerView, false);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
@@ -159,11 +165,13 @@ private:
         }
     }
 
-    // An opponent arms its weapon, comes back to the camera view it names, and with health
-    // has a move (move number, speed and push) for each exchange: each task it ends.
+    // An opponent arms its weapon (a shooter's may be its projectile), comes back to the camera
+    // view it names, and with health has a move (move number, speed and push) for each exchange:
+    // each task it ends.
     void CheckFighter(const FighterControl& fighter) {
         const LevelManager* level = fighter.GetComponentInParent<LevelManager>();
-        if (!fighter.Weapon || !fighter.Weapon->GetComponent<FighterWeapon>() ||
+        const bool shot = fighter.Weapon && fighter.GetComponent<ShooterControl>() && fighter.Weapon->GetComponent<Bullet>();
+        if (!fighter.Weapon || !(shot || fighter.Weapon->GetComponent<FighterWeapon>()) ||
             !fighter.Weapon->GetComponent<platform::Collider>())
             Report(fighter.gameObject(), "Weapon", "expected a weapon object with a collider and a FighterWeapon");
         if (rig_) CheckView(fighter.gameObject(), level, "cameraPosition", fighter.cameraPosition, false);

@@ -1,8 +1,8 @@
 // The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
-// from a fresh store wins every level (the twelve of the catalogue with its four fights,
-// the side games it asks for (the football game after the fourth and the seventh, golf
-// after the fifth, bowling after the tenth), the bonus levels the bonus panel offers at the
-// fifth and the ninth, and the open world after every play but those that ask for a side game, where the brawler is bought on the first visit), pays the
+// from a fresh store wins every level (the twelve of the catalogue with its two fights and
+// its hurdles, the side games it asks for (the football game after the fourth and the eighth,
+// golf after the fifth, bowling after the tenth), the bonus levels the bonus panel offers at
+// the fifth and the ninth, and the open world after every play but those that ask for a side game, where the brawler is bought on the first visit), pays the
 // expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
@@ -32,24 +32,26 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 10 and 12, the
-// witch mini-game level 8).
-constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
-constexpr int kFights[] = {5, 7, 10, 12};
-constexpr int kWitch = 8;
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5 and 8, the
+// hurdle levels 7 and 12, the glass wall with its power pick-up level 9, the witch mini-game level 10).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 350, 400, 400, 350, 350, 350};
+constexpr int kFights[] = {5, 8};
+constexpr int kHurdles[] = {7, 12};
+constexpr int kPower = 9;
+constexpr int kWitch = 10;
 constexpr int CoinsAfter(int levels) {
     int coins = 0;
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
     return coins;
 }
 // After these levels (zero-based) the catalogue asks for a side game: the football game
-// after the fourth and the seventh (a goal from the green zone pays 500 with the 1x
-// claim), golf after the fifth, bowling after the tenth; `metaLevel` is its "MetaLevel".
+// after the fourth and the eighth (a goal from the green zone pays 500 with the 1x claim),
+// golf after the fifth, bowling after the tenth; `metaLevel` is its "MetaLevel".
 constexpr struct SideGame {
     int after;
     const char* kind;
     int coins, metaLevel, starts;  // golf's two attempts and bowling's three each report a start
-} kSideGames[] = {{3, "meta:football", 500, 0, 1}, {4, "meta:golf", 600, 19, 2}, {6, "meta:football", 500, 1, 1},
+} kSideGames[] = {{3, "meta:football", 500, 0, 1}, {4, "meta:golf", 600, 19, 2}, {7, "meta:football", 500, 1, 1},
                   {9, "meta:bowling", 600, 20, 3}};
 // The bonus panel on the start of these levels (zero-based) offers a bonus level: the
 // special-event level (400), then the first bonus level (300).
@@ -78,7 +80,12 @@ std::vector<Panel> ChapterPanels() {
         for (size_t b = 0; b < std::size(kBonuses); ++b)
             if (kBonuses[b].at == i) panels.push_back({"bonus", kBonuses[b].coins, "MetaLevel_" + std::to_string(15 + b)});
         const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
-        const std::string kind = fight ? "fight" : level == kWitch ? "minigame:witch" : "normal";
+        const bool hurdle = std::find(std::begin(kHurdles), std::end(kHurdles), level) != std::end(kHurdles);
+        const std::string kind = fight    ? "fight"
+                                 : hurdle ? "hurdle"
+                                 : level == kPower ? "power"
+                                 : level == kWitch ? "minigame:witch"
+                                                   : "normal";
         panels.push_back({kind, kRewards[i], "Level_" + std::to_string(level)});
         for (const SideGame& side : kSideGames)
             if (side.after == i)
