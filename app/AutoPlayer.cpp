@@ -174,7 +174,8 @@ bool AutoPlayer::Busy(std::vector<InputEvent>& events) {
 }
 
 bool AutoPlayer::PlayMiniGame(std::vector<InputEvent>& events) {
-    const std::optional<MiniGamePlayer::Step> step = miniGames_.Next({down_, position_});
+    std::optional<MiniGamePlayer::Step> step = metaGames_.Next({down_, position_});
+    if (!step) step = miniGames_.Next({down_, position_});
     if (!step) return false;
     switch (step->kind) {
         case MiniGamePlayer::Step::Kind::Press: Press(step->at, events); break;

@@ -20,6 +20,7 @@
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
+#include "app/MetaGamePlayer.h"
 #include "app/HurdlePlayer.h"
 #include "app/MiniGamePlayer.h"
 #include "app/WorldPlayer.h"
@@ -125,6 +126,7 @@ private:
     PlayerSkill skill_;
     Tally tally_;
     MiniGamePlayer miniGames_;
+    MetaGamePlayer metaGames_;
     HurdlePlayer hurdles_;
     WorldPlayer world_;
     EndPanel panel_ = EndPanel::None;

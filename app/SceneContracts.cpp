@@ -14,6 +14,10 @@
 #include "core/LevelManager.h"
 #include "core/RewardBar.h"
 #include "meta/BallPhysics.h"
+#include "meta/FireParticle.h"
+#include "meta/GolfBall.h"
+#include "meta/GolfPortalEffect.h"
+#include "meta/WaterParticle.h"
 #include "economy/FortuneWheel.h"
 #include "economy/PlayerSelection.h"
 #include "economy/WheelPart.h"
@@ -61,6 +65,8 @@ public:
         for (const BallPhysics* ball : object.GetComponents<BallPhysics>()) CheckBall(*ball);
         for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
         for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
+        for (const GolfPortalEffect* portals : object.GetComponents<GolfPortalEffect>()) CheckPortals(*portals);
+        for (const WaterParticle* water : object.GetComponents<WaterParticle>()) CheckFireCount(*water);
         for (const MetaGamePoint* point : object.GetComponents<MetaGamePoint>()) CheckWorldPrice(*point);
         // The power show turns the camera to its power view.
         if (rig_ && object.GetComponent<PlayerPowers>())
@@ -256,6 +262,24 @@ private:
     // The needle sets the multiplier from the name of the segment it touches.
     // A ball aims at points the scene must give: a football at the goal and the two misses
     // between its sweep ends, a bowling ball along its sweep, a golf ball at its three shots.
+    // Golf's attempt is won at the third portal passed: three "Goal" portals, in flight order.
+    void CheckPortals(const GolfPortalEffect& portals) {
+        const auto& configs = portals.effectConfigs;
+        if (configs.size() != size_t(GolfBall::kPortals))
+            Report(portals.gameObject(), "effectConfigs", fmt::format("expected {} portals, found {}", GolfBall::kPortals, configs.size()));
+        for (size_t i = 0; i < configs.size(); ++i)
+            if (!configs[i].obj || !configs[i].obj->gameObject().CompareTag("Goal"))
+                Report(portals.gameObject(), fmt::format("effectConfigs[{}].obj", i), "a portal is a trigger tagged \"Goal\"");
+    }
+
+    // The fire brigade is won when `totalCount` fires are out: as many as the level has.
+    void CheckFireCount(const WaterParticle& water) {
+        const GameObject& level = root_ ? *root_ : water.gameObject();
+        const size_t fires = level.GetComponentsInChildren<FireParticle>(true).size();
+        if (size_t(std::max(water.totalCount, 0)) != fires)
+            Report(water.gameObject(), "totalCount", fmt::format("the level has {} fires, totalCount is {}", fires, water.totalCount));
+    }
+
     void CheckBall(const BallPhysics& ball) {
         using Point = platform::Ref<Transform> BallPhysics::*;
         std::vector<std::pair<const char*, Point>> needed;

@@ -11,6 +11,8 @@
 //   "VideoLock", and there is a tile holder per roster entry;
 // - the fortune wheel has one sector (`WheelPart` with a 2D trigger and a prize image as its
 //   fifth child) per prize;
+// - golf's portal effect has three portals tagged "Goal"; the fire brigade's water counts as
+//   many fires (`totalCount`) as its level has `FireParticle`s;
 // - an open-world point's price is -1 (video only) or a positive multiple of ten coins.
 // Each problem names the file, the object path and the field, as the loader's errors do.
 #include "platform/scene/DataError.h"

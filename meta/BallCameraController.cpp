@@ -1,6 +1,14 @@
 #include "meta/BallCameraController.h"
 
+#include "core/UIObjectContainer.h"
 #include "meta/BallPhysics.h"
+#include "meta/BowlingBall.h"
+#include "meta/GolfBall.h"
+#include "meta/GolfPortalEffect.h"
+#include "meta/MetaLevelHolder.h"
+#include "meta/UIManager.h"
+#include "meta/WaterCannon.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
@@ -20,22 +28,61 @@ void BallCameraController::SetEnabled(const std::vector<platform::Ref<platform::
         if (c) c->SetEnabled(on);
 }
 
-void BallCameraController::OnEnable() { wasFollowing = false; }
+void BallCameraController::OnEnable() {
+    wasFollowing = false;
+    TakeScreen();
+}
+
+void BallCameraController::OnDisable() { GiveScreenBack(); }
+
+void BallCameraController::TakeScreen() {
+    const platform::Camera* own = GetComponent<platform::Camera>();
+    if (!own) return;
+    const std::vector<platform::Camera*> live = platform::Camera::allCameras();
+    for (platform::Camera* c : live) {
+        if (c == own || !c->gameObject().CompareTag("MainCamera")) continue;
+        c->SetEnabled(false);
+        screenCameras_.emplace_back(c);
+    }
+}
+
+void BallCameraController::GiveScreenBack() {
+    for (const auto& c : screenCameras_)
+        if (c) c->SetEnabled(true);
+    screenCameras_.clear();
+}
 
 void BallCameraController::Start() { SetupGameplay(); }
 
 void BallCameraController::SetupGameplay() {
-    BallPhysics* ball = BallPhysics::Instance();
-    if (!ball) return;
-    target = &ball->transform();
-    currentGame = MetaGameType::Football;
-    ball->OnBallCollide.Remove(ballToken_);
-    ballToken_ = ball->OnBallCollide.Add([this] { Instance_OnBallCollide(); }, this);
+    if (BallPhysics* ball = BallPhysics::Instance()) {
+        target = &ball->transform();
+        currentGame = MetaGameType::Football;
+        ball->OnBallCollide.Remove(ballToken_);
+        ballToken_ = ball->OnBallCollide.Add([this] { Instance_OnBallCollide(); }, this);
+    } else if (GolfBall* golf = GolfBall::Instance()) {
+        // Once each, however often the setup runs (the golf ball runs it too).
+        if (UIManager* ui = UIManager::Instance()) {
+            ui->OnGameStart.Remove(startToken_);
+            startToken_ = ui->OnGameStart.Add([this] { OnGameStart(); }, this);
+        }
+        SetupCamera(*golf);
+    }
+}
+
+void BallCameraController::SetupCamera(GolfBall& ball) {
+    ball.OnHitByPlayer.Remove(golfHitToken_);
+    golfHitToken_ = ball.OnHitByPlayer.Add([this] { Instance_OnBallCollide(); }, this);
+    currentGame = MetaGameType::Golf;
+    shouldLookAtBall = true;
+    target = &ball.transform();
 }
 
 void BallCameraController::OnDestroy() {
     ComponentSingleton<BallCameraController>::OnDestroy();
     if (BallPhysics* ball = BallPhysics::Instance()) ball->OnBallCollide.Remove(ballToken_);
+    if (GolfBall* golf = GolfBall::Instance()) golf->OnHitByPlayer.Remove(golfHitToken_);
+    if (UIManager* ui = UIManager::Instance()) ui->OnGameStart.Remove(startToken_);
 }
 
 void BallCameraController::Instance_OnBallCollide() {
@@ -51,6 +98,8 @@ void BallCameraController::ResetCamera() {
     useRotateAround = false;
     SetEnabled(otherCameras, true);
 }
+
+void BallCameraController::DoFinalGolfPos() { offset = focusOffSet; }
 
 void BallCameraController::SetWarpParticleState(bool state) { Show(cameraWrapParticles, state); }
 
@@ -111,17 +160,180 @@ platform::Sequence BallCameraController::BowlingCutScene(platform::Ref<platform:
     if (onComplete) onComplete();
 }
 
+void BallCameraController::OnGameStart() {
+    platform::Ref<BallCameraController> self = this;
+    platform::Tweens::DelayedCall(kGolfStartDelay, [self] {
+        if (self) self->PlayGolfCutScene();
+    }, true);
+}
+
+void BallCameraController::PlayGolfCutScene() {
+    if (!useCutScenes || !MetaLevelHolder::Instance()) return;
+    StartCoroutine(GolfCutScene());
+}
+
+// Out to the portals' view while they open, and back to where the camera was; then the
+// action trigger is put back for the swing.
+platform::Sequence BallCameraController::GolfCutScene() {
+    platform::Transform& t = transform();
+    const Vector3 pos = t.position(), angles = t.eulerAngles();
+    SetEnabled(objsToTurnOff, false);
+    if (platform::Transform* view = MetaLevelHolder::Instance()->golfHolder.golfPos.get()) {
+        platform::Tweens::Rotate(t, view->eulerAngles(), kGolfTurn).SetEase(platform::Ease::OutSine);
+        platform::Tween fly = platform::Tweens::Move(t, view->position(), kGolfFly);
+        fly.SetEase(platform::Ease::Linear);
+        co_await fly;
+    }
+    float hold = kGolfAfterPortals;
+    if (GolfPortalEffect* portals = GolfPortalEffect::Instance()) {
+        portals->PlayPortalEffect();
+        hold += portals->EnventualDelay();
+    }
+    co_await platform::WaitForSecondsRealtime(hold);
+    platform::Tweens::Rotate(t, angles, kGolfBack).SetEase(platform::Ease::OutSine);
+    platform::Tween back = platform::Tweens::Move(t, pos, kGolfBack);
+    back.SetEase(platform::Ease::Linear);
+    co_await back;
+    co_await platform::WaitForSecondsRealtime(kGolfSettle);
+    MetaLevelHolder* holder = MetaLevelHolder::Instance();
+    if (holder && holder->currMeta == MetaLevelHolder::MetaHolderName::Golf) holder->ResetToActual();
+    SetEnabled(objsToTurnOff, true);
+}
+
+void BallCameraController::PlayGolfCutScene2ndTime(int attempts) { StartCoroutine(GolfCutScene2ndTime(attempts)); }
+
+platform::Sequence BallCameraController::GolfCutScene2ndTime(int attempts) {
+    platform::Transform& t = transform();
+    const Vector3 pos = t.position(), angles = t.eulerAngles();
+    if (GolfPortalEffect* portals = GolfPortalEffect::Instance()) portals->PlayPortalEffect();
+    co_await platform::WaitForSecondsRealtime(kGolfQuickWait);
+    platform::Tweens::Rotate(t, angles, kGolfQuickBack).SetEase(platform::Ease::OutSine);
+    platform::Tween back = platform::Tweens::Move(t, pos, kGolfQuickBack);
+    back.SetEase(platform::Ease::Linear);
+    co_await back;
+    co_await platform::WaitForSecondsRealtime(kGolfSettle);
+    if (MetaLevelHolder* holder = MetaLevelHolder::Instance()) holder->ResetToActual();
+    SetEnabled(objsToTurnOff, true);
+    if (UIObjectContainer* hud = UIObjectContainer::Instance()) Show(hud->golfButtton, attempts == 1);
+}
+
+void BallCameraController::PlayFireBrigadeCutScene() {
+    canMove = false;
+    platform::Transform& t = transform();
+    if (fb_lastCamPos.sqrMagnitude() < 1e-10f)
+        fb_lastCamPos = t.position();
+    else
+        t.SetPosition(fb_lastCamPos);
+    Show(waterCannon, false);
+    if (WaterCannon* cannon = WaterCannon::Instance()) cannon->canShoot = false;
+    MetaLevelHolder* holder = MetaLevelHolder::Instance();
+    if (!useCutScenes || !holder) return;
+    SetEnabled(objsToTurnOff, false);
+    shouldLookAtBall = false;
+    FollowRigidly(holder->fireBrigadeHolder.startCameraPos.get());
+    StartCoroutine(FireBrigadeScript());
+}
+
+platform::Sequence BallCameraController::FireBrigadeScript() {
+    co_await platform::WaitForSecondsRealtime(kFireToPov);
+    FollowFireView();
+    co_await platform::WaitForSecondsRealtime(kFireToOrbit);
+    OrbitFireCentre();
+}
+
+void BallCameraController::FollowRigidly(platform::Transform* point) {
+    target = point;
+    useFollowTarget = true;
+    useRotateAround = false;
+    smoothSpeed = kFireSnapSpeed;
+    canMove = true;
+}
+
+void BallCameraController::FollowFireView() {
+    MetaLevelHolder* holder = MetaLevelHolder::Instance();
+    if (!holder) return;
+    const auto& fire = holder->fireBrigadeHolder;
+    useFollowTarget = false;
+    useRotateAround = false;
+    target = fire.desriedPov;
+    shouldLookAtBall = true;
+    offset = fire.camOffSet;
+    smoothSpeed = fire.followSpeed;
+    canMove = true;
+}
+
+void BallCameraController::OrbitFireCentre() {
+    MetaLevelHolder* holder = MetaLevelHolder::Instance();
+    if (!holder) return;
+    useFollowTarget = false;
+    useRotateAround = true;
+    target = holder->fireBrigadeHolder.centerPoint;
+    smoothSpeed = kFireOrbitSpeed;
+}
+
+void BallCameraController::FireBrigade_SetInitialCamera() {
+    Show(waterCannon, true);
+    if (MetaLevelHolder* holder = MetaLevelHolder::Instance())
+        FollowRigidly(holder->fireBrigadeHolder.startCameraPos.get());
+}
+
+void BallCameraController::FireBrigade_StartRotating() {
+    if (MetaLevelHolder* holder = MetaLevelHolder::Instance())
+        FollowRigidly(holder->fireBrigadeHolder.startCameraPos.get());
+    platform::Ref<BallCameraController> self = this;
+    platform::Tweens::DelayedCall(0.0f, [self] {
+        if (!self) return;
+        self->FollowFireView();
+        platform::Tweens::DelayedCall(0.0f, [self] {
+            if (!self) return;
+            Show(self->waterCannon, true);
+            self->OrbitFireCentre();
+        }, true);
+    }, true);
+}
+
+void BallCameraController::FireBrigade_FocusOnHelicopter(platform::Ref<platform::Transform> helicopter) {
+    if (MetaLevelHolder* holder = MetaLevelHolder::Instance()) offset = holder->fireBrigadeHolder.helicopterOffSet;
+    useFollowTarget = false;
+    useRotateAround = false;
+    shouldLookAtBall = true;
+    target = helicopter;
+    platform::Ref<BallCameraController> self = this;
+    platform::Tweens::DelayedCall(kHelicopterHold, [self] {
+        if (!self) return;
+        platform::Tweens::Float([self] { return self ? self->offset.z : 0.0f; },
+                                [self](float z) { if (self) self->offset.z = z; }, 0.0f, kHelicopterCloseIn);
+    }, true);
+}
+
+void BallCameraController::FireBrigade_SetCameraToFrontPov() { FixedFireView(true); }
+
+void BallCameraController::FireBrigade_SetCameraToBackPov() { FixedFireView(false); }
+
+void BallCameraController::FixedFireView(bool front) {
+    MetaLevelHolder* holder = MetaLevelHolder::Instance();
+    if (!holder) return;
+    const auto& fire = holder->fireBrigadeHolder;
+    target = front ? fire.frontPov : fire.backPov;
+    smoothSpeed = kFixedViewSpeed;
+    useFollowTarget = true;
+    useRotateAround = false;
+}
+
 platform::Transform* BallCameraController::RestingView() const {
     switch (currentGame) {
         case MetaGameType::Football: return footBallGoalPrev.get();
         case MetaGameType::Golf: return golfGroundPrev.get();
-        case MetaGameType::Bowling: return prevTarget.get();
+        case MetaGameType::Bowling: {
+            const BowlingBall* ball = BowlingBall::Instance();
+            return ball ? ball->bowlingPov.get() : nullptr;
+        }
     }
     return nullptr;
 }
 
 void BallCameraController::EaseToRest(float dt) {
-    if (currentGame != MetaGameType::Bowling) prevTarget = RestingView();
+    prevTarget = RestingView();
     if (!prevTarget) return;
     const float k = platform::Mathf::Clamp01(dt * prevFollowSpeed);
     platform::Transform& t = transform();
@@ -150,6 +362,10 @@ void BallCameraController::Update() {
     if (!canMove && wasFollowing) EaseToRest(dt);
     if (!target || !canMove) return;
     Follow(dt);
+}
+
+void BallCameraController::RestViewStep() {
+    if (!canMove && wasFollowing) EaseToRest(platform::Time::deltaTime);
 }
 
 void BallCameraController::LateUpdate() {

@@ -6,15 +6,35 @@
 #include "meta/BallCameraController.h"
 #include "meta/BallPhysics.h"
 #include "meta/BallSportKind.h"
+#include "meta/BowlingArrow.h"
+#include "meta/BowlingBall.h"
+#include "meta/BowlingEffect.h"
+#include "meta/CanvasFollow.h"
+#include "meta/FireEffect.h"
+#include "meta/FireParticle.h"
+#include "meta/HelicopterAnim.h"
+#include "meta/SimulateFire.h"
+#include "meta/SmokeFadingEffect.h"
+#include "meta/WaterParticle.h"
+#include "meta/GolfBall.h"
+#include "meta/GolfBallDrag.h"
+#include "meta/GolfDrag.h"
+#include "meta/GolfPortalEffect.h"
+#include "meta/UIDebugger.h"
+#include "meta/WaterCannon.h"
 #include "meta/MetaHandler.h"
 #include "meta/MetaItems.h"
 #include "meta/MetaLevel.h"
 #include "meta/MetaLevelHolder.h"
+#include "meta/MetaLevelLoader.h"
+#include "meta/RestartBtn.h"
+#include "meta/TrailSystem.h"
 #include "meta/MetaManager.h"
 #include "meta/SpeedoMeter.h"
 #include "meta/ThrowTrigger.h"
 #include "meta/TrajectoryLineController.h"
 #include "meta/UIManager.h"
+#include "shell/DoFade.h"
 #include "meta/WiggleEffect.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeRegistry.h"
@@ -30,6 +50,7 @@ void RegisterEnums(TypeRegistry& r) {
     r.Enum<BallType>("BallType", {{"FootBall", 0}, {"GolfBall", 1}, {"BasketBall", 2}, {"BowlingBall", 3}});
     r.Enum<SpeedoMeter::SpeedoMeterStatus>("SpeedoMeterStatus", {{"Good", 0}, {"Average", 1}, {"Bad", 2}});
     r.Enum<MetaLevelHolder::MetaHolderName>("MetaHolderName", {{"Golf", 0}, {"FireBrigade", 1}});
+    r.Enum<FireParticle::ParticlePos>("ParticlePos", {{"Front", 0}, {"Back", 1}, {"Right", 2}, {"Left", 3}});
     r.Enum<AudioManager::SoundName>("SoundName", {{"FootBallHitSound", 0},
                                                   {"FootBallCrowdSound", 1},
                                                   {"AwwSound", 2},
@@ -125,6 +146,245 @@ void RegisterFootballScene(TypeRegistry& r) {
     r.Type<AudioManager>("AudioManager").Field("audioSource", &AudioManager::audioSource);
 }
 
+void RegisterHolder(TypeRegistry& r) {
+    using G = MetaLevelHolder::GolfHolder;
+    r.Struct<G>("GolfHolder")
+        .Field("ikTrigger", &G::ikTrigger)
+        .Field("golfPos", &G::golfPos)
+        .Field("ikTriggerActualPos", &G::ikTriggerActualPos);
+    using F = MetaLevelHolder::FireBrigadeHolder;
+    r.Struct<F>("FireBrigadeHolder")
+        .Field("startCameraPos", &F::startCameraPos)
+        .Field("centerPoint", &F::centerPoint)
+        .Field("desriedPov", &F::desriedPov)
+        .Field("frontPov", &F::frontPov)
+        .Field("backPov", &F::backPov)
+        .Field("camOffSet", &F::camOffSet)
+        .Field("followSpeed", &F::followSpeed)
+        .Field("helicopterOffSet", &F::helicopterOffSet)
+        .Field("onWinToTurnOff", &F::onWinToTurnOff)
+        .Field("onWinTurnOn", &F::onWinTurnOn);
+    using H = MetaLevelHolder;
+    r.Type<H>("MetaLevelHolder")
+        .Field("currMeta", &H::currMeta)
+        .Field("golfHolder", &H::golfHolder)
+        .Field("fireBrigadeHolder", &H::fireBrigadeHolder)
+        .Method("ResetToActual", &H::ResetToActual)
+        .Method("StartLevel", &H::StartLevel);
+}
+
+void RegisterUi(TypeRegistry& r) {
+    using G = UIManager::GolfMetaUI;
+    r.Struct<G>("GolfMetaUI")
+        .Field("golfPanel", &G::golfPanel)
+        .Field("golfBalls", &G::golfBalls)
+        .Field("attemptsTxt", &G::attemptsTxt);
+    using B = UIManager::BowlingMetaUI;
+    r.Struct<B>("BowlingMetaUI")
+        .Field("shootBtn", &B::shootBtn)
+        .Field("bowlingPanel", &B::bowlingPanel)
+        .Field("pins", &B::pins)
+        .Field("attemptsTxt", &B::attemptsTxt);
+    using F = UIManager::FireBrigadeMetaUI;
+    r.Struct<F>("FireBrigadeMetaUI")
+        .Field("fadePanel", &F::fadePanel)
+        .Field("panel", &F::panel)
+        .Field("tutHand", &F::tutHand);
+    r.Type<UIManager>("UIManager")
+        .Field("levelCompletePanel", &UIManager::levelCompletePanel)
+        .Field("startBtn", &UIManager::startBtn)
+        .Field("golfUi", &UIManager::golfUi)
+        .Field("bowlingUi", &UIManager::bowlingUi)
+        .Field("fireBrigadeUI", &UIManager::fireBrigadeUI)
+        .Method("OnGameWin", &UIManager::OnGameWin);
+}
+
+void RegisterGolfDrags(TypeRegistry& r) {
+    using V = GolfBallDrag::Vector6;
+    r.Struct<V>("Vector6")
+        .Field("up", &V::up)
+        .Field("down", &V::down)
+        .Field("right", &V::right)
+        .Field("left", &V::left)
+        .Field("forward", &V::forward)
+        .Field("backward", &V::backward);
+    using D = GolfBallDrag;
+    r.Type<D>("GolfBallDrag")
+        .Field("golfLayerMask", &D::golfLayerMask)
+        .Field("m_clampVec", &D::m_clampVec)
+        .Field("m_speed", &D::m_speed)
+        .Field("m_releaseSpeed", &D::m_releaseSpeed)
+        .Field("m_releaseCurve", &D::m_releaseCurve)
+        .Field("m_mat", &D::m_mat)
+        .Field("m_greenColor", &D::m_greenColor)
+        .Field("m_yellowColor", &D::m_yellowColor)
+        .Field("m_redColor", &D::m_redColor);
+    r.Type<GolfDrag>("GolfDrag")
+        .Field("ball", &GolfDrag::ball)
+        .Field("dragSpeed", &GolfDrag::dragSpeed)
+        .Field("maxDragDistance", &GolfDrag::maxDragDistance);
+}
+
+void RegisterGolf(TypeRegistry& r) {
+    using B = GolfBall;
+    r.Type<B>("GolfBall")
+        .Field("target", &B::target)
+        .Field("launchAngle", &B::launchAngle)
+        .Field("launchForce", &B::launchForce)
+        .Field("rb", &B::rb)
+        .Field("ballCollider", &B::ballCollider)
+        .Field("cameraPosition", &B::cameraPosition)
+        .Field("cameraPos", &B::cameraPos)
+        .Field("timeToSwitchCameraPosition", &B::timeToSwitchCameraPosition)
+        .Field("cameraSpeed", &B::cameraSpeed)
+        .Field("actionIks", &B::actionIks)
+        .Field("triggersRequiredToPerformAction", &B::triggersRequiredToPerformAction)
+        .Field("animEndIndex", &B::animEndIndex)
+        .Field("objsToShowOnHit", &B::objsToShowOnHit)
+        .Field("objsToShowOnWin", &B::objsToShowOnWin)
+        .Field("yardCanvas", &B::yardCanvas)
+        .Field("yardTxt", &B::yardTxt)
+        .Field("displayDelay", &B::displayDelay)
+        .Field("yards", &B::yards)
+        .Method("Launch", &B::Launch)
+        .Method("CheckTargetComplete", &B::CheckTargetComplete);
+    using P = GolfPortalEffect::PortalConfig;
+    r.Struct<P>("PortalConfig")
+        .Field("obj", &P::obj)
+        .Field("targetScale", &P::targetScale)
+        .Field("initialScale", &P::initialScale)
+        .Field("delay", &P::delay)
+        .Field("duration", &P::duration)
+        .Field("ease", &P::ease);
+    using E = GolfPortalEffect;
+    r.Type<E>("GolfPortalEffect")
+        .Field("effectConfigs", &E::effectConfigs)
+        .Field("delay", &E::delay)
+        .Field("endDelay", &E::endDelay)
+        .Field("useLoop", &E::useLoop)
+        .Field("onComplete", &E::onComplete)
+        .Method("PlayPortalEffect", &E::PlayPortalEffect)
+        .Method("DoInitialScaling", &E::DoInitialScaling);
+    r.Type<CanvasFollow>("CanvasFollow")
+        .Field("ballTransform", &CanvasFollow::ballTransform)
+        .Field("offset", &CanvasFollow::offset);
+    r.Type<UIDebugger>("UIDebugger").Field("percentage", &UIDebugger::percentage);
+    RegisterGolfDrags(r);
+}
+
+void RegisterBowlingPieces(TypeRegistry& r) {
+    using A = BowlingArrow;
+    r.Type<A>("BowlingArrow")
+        .Field("smoothSpeed", &A::smoothSpeed)
+        .Field("min", &A::min)
+        .Field("max", &A::max)
+        .Field("moveRight", &A::moveRight)
+        .Field("target", &A::target)
+        .Field("offSet", &A::offSet)
+        .Method("OnStart", &A::OnStart)
+        .Method("DoStartSetup", &A::DoStartSetup);
+    using P = BowlingEffect::PinEffect;
+    r.Struct<P>("PinEffect")
+        .Field("initialScale", &P::initialScale)
+        .Field("delay", &P::delay)
+        .Field("duration", &P::duration)
+        .Field("ease", &P::ease)
+        .Field("transform", &P::transform)
+        .Field("meshCollider", &P::meshCollider)
+        .Field("rb", &P::rb);
+    r.Type<BowlingEffect>("BowlingEffect")
+        .Field("pinsEffect", &BowlingEffect::pinsEffect)
+        .Field("pinsStartDelay", &BowlingEffect::pinsStartDelay)
+        .Method("PlayEffect", &BowlingEffect::PlayEffect);
+    r.Type<TrailSystem>("TrailSystem")
+        .Field("pointA", &TrailSystem::pointA)
+        .Field("pointB", &TrailSystem::pointB)
+        .Field("trailRenderer", &TrailSystem::trailRenderer);
+    r.Type<RestartBtn>("RestartBtn");
+    r.Type<StartCameras>("StartCameras");
+    r.Type<MetaLevelLoader>("MetaLevelLoader")
+        .Field("metaLevel", &MetaLevelLoader::metaLevel)
+        .Field("sceneName", &MetaLevelLoader::sceneName);
+}
+
+void RegisterBowling(TypeRegistry& r) {
+    using B = BowlingBall;
+    r.Type<B>("BowlingBall")
+        .Field("targetPosition", &B::targetPosition)
+        .Field("initialVelocity", &B::initialVelocity)
+        .Field("rb", &B::rb)
+        .Field("arrow", &B::arrow)
+        .Field("bowlingPov", &B::bowlingPov)
+        .Field("playerPov", &B::playerPov)
+        .Field("logoPov", &B::logoPov)
+        .Field("trail", &B::trail)
+        .Field("bowlingAnim", &B::bowlingAnim)
+        .Field("particles", &B::particles)
+        .Method("PlayPinsAnim", &B::PlayPinsAnim)
+        .Method("Instance_OnGameStart", &B::Instance_OnGameStart)
+        .Method("StartBallMovement", &B::StartBallMovement)
+        .Method("SayNoToLookAt", &B::SayNoToLookAt);
+    RegisterBowlingPieces(r);
+}
+
+void RegisterFireEffects(TypeRegistry& r) {
+    using E = FireEffect;
+    r.Type<E>("FireEffect")
+        .Field("meshTransform", &E::meshTransform)
+        .Field("particleSystem", &E::particleSystem)
+        .Field("poolSize", &E::poolSize);
+    using F = SimulateFire;
+    r.Type<F>("SimulateFire")
+        .Field("scaleSpeed", &F::scaleSpeed)
+        .Field("scaleAmplitude", &F::scaleAmplitude)
+        .Field("scaleFrequency", &F::scaleFrequency);
+    using S = SimulateSmoke;
+    r.Type<S>("SimulateSmoke")
+        .Field("speed", &S::speed)
+        .Field("amplitude", &S::amplitude)
+        .Field("frequency", &S::frequency);
+    using M = SmokeFadingEffect;
+    r.Type<M>("SmokeFadingEffect")
+        .Field("fireParticle", &M::fireParticle)
+        .Field("fadeSpeed", &M::fadeSpeed)
+        .Field("noiseScale", &M::noiseScale)
+        .Field("particleLifetime", &M::particleLifetime)
+        .Field("smokeParticleSystem", &M::smokeParticleSystem);
+}
+
+void RegisterFireBrigade(TypeRegistry& r) {
+    using V = WaterCannon::ClampVal;
+    r.Struct<V>("ClampVal").Field("min", &V::min).Field("max", &V::max);
+    using C = WaterCannon;
+    r.Type<C>("WaterCannon")
+        .Field("xMoveSpeed", &C::xMoveSpeed)
+        .Field("yMouseSpeed", &C::yMouseSpeed)
+        .Field("xClamp", &C::xClamp)
+        .Field("yClamp", &C::yClamp)
+        .Field("waterLaser", &C::waterLaser);
+    using H = HelicopterAnim;
+    r.Type<H>("HelicopterAnim")
+        .Field("blades", &H::blades)
+        .Field("tailRotator", &H::tailRotator)
+        .Field("bladeRotationSpeed", &H::bladeRotationSpeed)
+        .Field("tailRotatorRotationSpeed", &H::tailRotatorRotationSpeed)
+        .Field("anim", &H::anim)
+        .Field("waterCannon", &H::waterCannon)
+        .Field("parent", &H::parent)
+        .Field("meshes", &H::meshes)
+        .Method("PlayAnim", &H::PlayAnim)
+        .Method("OnBecameVisibleHelicopter", &H::OnBecameVisibleHelicopter)
+        .Method("OpenWaterCannon", &H::OpenWaterCannon);
+    using W = WaterParticle;
+    r.Type<W>("WaterParticle")
+        .Field("smokePf", &W::smokePf)
+        .Field("fillBar", &W::fillBar)
+        .Field("totalCount", &W::totalCount)
+        .Field("count", &W::count);
+    r.Type<FireParticle>("FireParticle").Field("pos", &FireParticle::pos);
+    RegisterFireEffects(r);
+}
+
 void RegisterMetaLevels(TypeRegistry& r) {
     using M = MetaManager;
     r.Type<M>("MetaManager")
@@ -142,11 +402,8 @@ void RegisterMetaLevels(TypeRegistry& r) {
         .Method("PerformInitialSetup", &M::PerformInitialSetup)
         .Method("TurnOnSpeedoMeterPanel", &M::TurnOnSpeedoMeterPanel)
         .Method("DoCameraShake", &M::DoCameraShake);
-    r.Type<MetaLevelHolder>("MetaLevelHolder").Field("currMeta", &MetaLevelHolder::currMeta);
-    r.Type<UIManager>("UIManager")
-        .Field("levelCompletePanel", &UIManager::levelCompletePanel)
-        .Field("startBtn", &UIManager::startBtn)
-        .Method("OnGameWin", &UIManager::OnGameWin);
+    RegisterHolder(r);
+    RegisterUi(r);
     r.Type<MetaItems>("MetaItems").Field("golfStick", &MetaItems::golfStick).Field("bowlingBall", &MetaItems::bowlingBall);
     r.Type<MetaLevel>("MetaLevel").Field("particles", &MetaLevel::particles).Field("loseParticles", &MetaLevel::loseParticles);
 }
@@ -191,7 +448,14 @@ void RegisterCamera(TypeRegistry& r) {
         .Method("SetupGameplay", &C::SetupGameplay)
         .Method<bool>("SetCanMove", &C::SetCanMove)
         .Method("ResetCamera", &C::ResetCamera)
-        .Method<bool>("SetWarpParticleState", &C::SetWarpParticleState);
+        .Method<bool>("SetWarpParticleState", &C::SetWarpParticleState)
+        .Method("DoFinalGolfPos", &C::DoFinalGolfPos)
+        .Method("PlayGolfCutScene", &C::PlayGolfCutScene)
+        .Method("PlayFireBrigadeCutScene", &C::PlayFireBrigadeCutScene)
+        .Method("FireBrigade_SetInitialCamera", &C::FireBrigade_SetInitialCamera)
+        .Method("FireBrigade_StartRotating", &C::FireBrigade_StartRotating)
+        .Method("FireBrigade_SetCameraToFrontPov", &C::FireBrigade_SetCameraToFrontPov)
+        .Method("FireBrigade_SetCameraToBackPov", &C::FireBrigade_SetCameraToBackPov);
 }
 
 // The football scene's controller, while one lives.
@@ -225,6 +489,9 @@ void RegisterMeta(TypeRegistry& registry) {
     RegisterFootballScene(registry);
     RegisterMetaLevels(registry);
     RegisterCamera(registry);
+    RegisterGolf(registry);
+    RegisterBowling(registry);
+    RegisterFireBrigade(registry);
     RegisterRewards();
 }
 

@@ -55,3 +55,7 @@ make ko_female2 synth 0.5 sawtooth 600:300 lowpass 2000 tremolo 8 60 fade q 0.01
 make pump synth 0.4 pinknoise bandpass 700 1.2 fade q 0.05 0.4 0.15 norm -8
 make scan synth 0.3 sine 1200:1800 fade q 0.01 0.3 0.1 norm -10
 make bubble synth 0.5 sine 200:420 tremolo 12 80 fade q 0.02 0.5 0.2 norm -8
+# Golf, bowling: the club's tick, the ball rumbling down the lane, the pins' clatter.
+mix golf_hit "synth 0.09 square 1400:500 lowpass 3000 fade q 0.001 0.09 0.08" "synth 0.09 noise highpass 2000 fade q 0.001 0.09 0.06"
+make ball_roll synth 1.4 brownnoise lowpass 260 tremolo 11 40 fade q 0.1 1.4 0.4 norm -4
+mix pin_strike "synth 0.5 noise bandpass 2600 0.9 tremolo 23 70 fade q 0.002 0.5 0.4" "synth 0.5 sine 300:90 fade q 0.002 0.5 0.35"

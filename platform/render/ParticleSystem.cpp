@@ -13,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr float kGravity = -9.81f;
+// Made once: spraying frames hit something nearly every step and send no allocation with it.
+const std::string kCollisionMessage = "OnParticleCollision";
 
 std::vector<ParticleSystem*>& LiveSystems() {
     static std::vector<ParticleSystem*> systems;
@@ -132,7 +134,7 @@ void ParticleSystem::Collide() {
         Ref<GameObject> target(hit);
         if (!target) continue;
         onParticleCollision.Invoke(*hit);
-        gameObject().SendMessage("OnParticleCollision", MethodArg(Ref<Object>(hit)));
+        gameObject().SendMessage(kCollisionMessage, MethodArg(Ref<Object>(hit)));
     }
 }
 

@@ -96,12 +96,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
 
 void GameObject::ActivateReplacedTransform() { Engine::Current().ActivateComponent(*transform_); }
 
-bool GameObject::SendMessage(std::string_view method, const MethodArg& arg) {
+bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->destroyed()) continue;
-        any |= CallMethod(*c, std::string(method), arg);
+        any |= CallMethod(*c, method, arg);
     }
     return any;
 }

@@ -47,7 +47,7 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     // Calls the named registered method on every component that has it; false when none had it.
-    bool SendMessage(std::string_view method, const MethodArg& arg = {});
+    bool SendMessage(const std::string& method, const MethodArg& arg = {});
 
     // Engine internals.
     void RemoveFromSceneRoots();

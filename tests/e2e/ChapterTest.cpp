@@ -1,8 +1,8 @@
 // The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
 // from a fresh store wins every level (the twelve of the catalogue with its two fights and
-// its hurdles, the football game it asks for after the fourth and the eighth, the bonus levels the
-// bonus panel offers at the fifth and the ninth, and the open world after every play but
-// the two that ask for football, where the brawler is bought on the first visit), pays the
+// its hurdles, the side games it asks for (the football game after the fourth and the eighth,
+// golf after the fifth, bowling after the tenth), the bonus levels the bonus panel offers at
+// the fifth and the ninth, and the open world after every play but those that ask for a side game, where the brawler is bought on the first visit), pays the
 // expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
@@ -44,17 +44,22 @@ constexpr int CoinsAfter(int levels) {
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
     return coins;
 }
-// After these levels (zero-based) the catalogue asks for the football game; a goal from
-// the green zone pays 500 with the 1x claim.
-constexpr int kFootballAfter[] = {3, 7};
-constexpr int kFootballCoins = 500;
+// After these levels (zero-based) the catalogue asks for a side game: the football game
+// after the fourth and the eighth (a goal from the green zone pays 500 with the 1x claim),
+// golf after the fifth, bowling after the tenth; `metaLevel` is its "MetaLevel".
+constexpr struct SideGame {
+    int after;
+    const char* kind;
+    int coins, metaLevel, starts;  // golf's two attempts and bowling's three each report a start
+} kSideGames[] = {{3, "meta:football", 500, 0, 1}, {4, "meta:golf", 600, 19, 2}, {7, "meta:football", 500, 1, 1},
+                  {9, "meta:bowling", 600, 20, 3}};
 // The bonus panel on the start of these levels (zero-based) offers a bonus level: the
 // special-event level (400), then the first bonus level (300).
 constexpr struct Bonus {
     int at, coins;
 } kBonuses[] = {{4, 400}, {8, 300}};
 
-// After every level and side game but the levels that ask for football, the open world;
+// After every level and side game but the levels that ask for a side game, the open world;
 // on the first visit the built-in player buys the cheapest point there, the brawler.
 constexpr int kWorldPurchase = 100;
 constexpr const char* kWorldProgression = "MetaLevel_Open_World";
@@ -65,11 +70,11 @@ struct Panel {
     std::string kind;
     int coins;
     std::string progression;  // its progression name; a bonus level follows a start of the level it interrupts
+    int starts = 1;           // the start reports of its plays
 };
 
 std::vector<Panel> ChapterPanels() {
     std::vector<Panel> panels;
-    int footballs = 0;
     for (int i = 0; i < kChapterLevels; ++i) {
         const int level = i + 1;
         for (size_t b = 0; b < std::size(kBonuses); ++b)
@@ -82,14 +87,15 @@ std::vector<Panel> ChapterPanels() {
                                  : level == kWitch ? "minigame:witch"
                                                    : "normal";
         panels.push_back({kind, kRewards[i], "Level_" + std::to_string(level)});
-        if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
-            panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
+        for (const SideGame& side : kSideGames)
+            if (side.after == i)
+                panels.push_back({side.kind, side.coins, "MetaLevel_" + std::to_string(side.metaLevel + 1), side.starts});
     }
     std::vector<Panel> withWorld;
     for (size_t i = 0; i < panels.size(); ++i) {
         withWorld.push_back(panels[i]);
-        const bool football = i + 1 < panels.size() && panels[i + 1].kind == "meta:football";
-        if (!football) withWorld.push_back({"world", withWorld.size() == 1 ? -kWorldPurchase : 0, kWorldProgression});
+        const bool side = i + 1 < panels.size() && panels[i + 1].kind.rfind("meta:", 0) == 0;
+        if (!side) withWorld.push_back({"world", withWorld.size() == 1 ? -kWorldPurchase : 0, kWorldProgression});
     }
     return withWorld;
 }
@@ -186,18 +192,17 @@ protected:
     // how many side games (with their coins) are still to come. A run ended inside a side
     // game drops it: the start-up clears "MetaLevel", and a bonus level's offer is not repeated.
     struct Progress {
-        int coins = 0, left = 0, leftCoins = 0, footballs = 0;  // footballs: those of the side games left
+        int coins = 0, left = 0, leftCoins = 0, sideGames = 0;  // sideGames: those of the side games left
         static Progress Read(const std::string& store, int won, int money) {
             Progress p;
             p.coins = CoinsAfter(won);
             const int meta = Stored(store, "MetaLevel");
-            const bool inFootball = meta >= 0 && meta < 14;
-            for (int after : kFootballAfter) {
-                if (after >= won) {
-                    p.Left(kFootballCoins);
-                    ++p.footballs;
+            for (const SideGame& side : kSideGames) {
+                if (side.after >= won) {
+                    p.Left(side.coins);
+                    ++p.sideGames;
                 }
-                else if (!(after == won - 1 && inFootball)) p.coins += kFootballCoins;
+                else if (!(side.after == won - 1 && meta == side.metaLevel)) p.coins += side.coins;
             }
             for (const Bonus& b : kBonuses) {
                 if (b.at > won) p.Left(b.coins);
@@ -256,7 +261,7 @@ TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEvery
             continue;
         }
         if (panels[i].kind == "bonus") expected.push_back(panels[i + 2].progression + "_Game_Start");  // offered there
-        expected.push_back(panels[i].progression + "_Game_Start");
+        for (int start = 0; start < panels[i].starts; ++start) expected.push_back(panels[i].progression + "_Game_Start");
         expected.push_back(panels[i].progression + "_Game_Complete");
     }
     expected.push_back("Level_13_Game_Start");  // the run stops on the next level's start panel
@@ -326,9 +331,9 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
     const int money = std::max(Stored(store, "Money"), 0) + std::max(Stored(store, "world_c_2"), 0);
     const Progress at = Progress::Read(store, won, money);
     EXPECT_EQ(money, at.coins) << "the coins of the won levels are all kept";
-    // The rest of the plays, each followed by the world but the levels that ask for football.
+    // The rest of the plays, each followed by the world but the levels that ask for a side game.
     const int plays = kChapterLevels - won + at.left;
-    const ChapterRun resumed = PlayChapter("killed", 1, 2 * plays - at.footballs);
+    const ChapterRun resumed = PlayChapter("killed", 1, 2 * plays - at.sideGames);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
     EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
     EXPECT_EQ(Stored(store, "world_c_2"), kWorldPurchase);

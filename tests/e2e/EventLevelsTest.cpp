@@ -44,19 +44,20 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     ASSERT_EQ(eventLevels.size(), 3u);
 
     // The side games between the catalogue's levels: football after the fourth and the
-    // seventh, a bonus level offered on the start of every fourth level after the first
+    // eighth, golf after the fifth, bowling after the tenth, the fire brigade after the
+    // fourteenth, a bonus level offered on the start of every fourth level after the first
     // (four offers), each one more level the player leaves.
     const auto sideGamesBefore = [](int level) {
         int n = 0;
-        for (int after : {3, 6}) n += after + 1 < level;
+        for (int after : {3, 4, 7, 9, 13}) n += after + 1 < level;
         for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
         return n;
     };
-    // And a visit of the open world after every play but the two levels that ask for football.
+    // And a visit of the open world after every play but the levels that ask for a side game.
     const auto worldsBefore = [&](int level) {
-        int footballs = 0;
-        for (int after : {3, 6}) footballs += after + 1 < level;
-        return level - 1 + sideGamesBefore(level) - footballs;
+        int asking = 0;
+        for (int after : {3, 4, 7, 9, 13}) asking += after + 1 < level;
+        return level - 1 + sideGamesBefore(level) - asking;
     };
     const auto lineOf = [&](int level) { return level + sideGamesBefore(level) + worldsBefore(level); };
     const int panels = lineOf(int(names.size())) + 1;  // the last level and the world after it

@@ -1,5 +1,6 @@
 // The whole catalogue from a fresh store with the built-in player: every level is won,
-// the mini-game levels among them each under its own kind, played through the pointer.
+// the mini-game levels and the ball-sport levels among them each under its own kind,
+// played through the pointer.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFreshStore) {
     const fs::path store = fs::temp_directory_path() / ("limbrush_minigames_" + std::to_string(::getpid()) + ".db");
     fs::remove(store);
-    // 34 plays, each followed by a visit of the open world but the two that ask for football.
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "65",
+    // 37 plays, each followed by a visit of the open world but the levels that ask for a side game.
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "68",
                                      "--seed",   "7",          "--store",    store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -28,11 +29,12 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: 65 levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: 68 levels won, 0 failed"), std::string::npos) << out;
     // Their places among the plays move as the catalogue and its side games grow: each is won.
     for (const char* line : {" minigame:witch won", " minigame:security won", " minigame:dragthrow won",
                              " minigame:balloon won", " minigame:wedding won", " minigame:archery won",
-                             " minigame:cricket won"})
+                             " minigame:cricket won", " meta:golf won", " meta:bowling won",
+                             " meta:firebrigade won"})
         EXPECT_NE(out.find(line), std::string::npos) << line;
 }
 
