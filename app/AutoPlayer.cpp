@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include "app/ScreenButtons.h"
+#include "basketball/BasketBallControl.h"
 
 #include "character/ActionIKTrigger.h"
 #include "character/CharacterAnimationTrigger.h"
@@ -106,6 +107,10 @@ AutoPlayer::AutoPlayer(Options options) : options_(options), skill_(options.prof
 void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     if (const MetaHandler* football = MetaHandler::instance.get()) {
         if (!tally_.gaveUp) PlayFootball(*football, events);
+        return;
+    }
+    if (const BasketBallControl* basketball = BasketBallControl::instance.get()) {
+        if (!tally_.gaveUp) PlayBasketball(*basketball, events);
         return;
     }
     const IKControll* game = IKControll::instance.get();
@@ -380,6 +385,26 @@ void AutoPlayer::KickFootball(const MetaHandler& football, std::vector<InputEven
         return;
     }
     MoveTo(position_ + Vector2(kScrubStep, 0.0f), events);
+}
+
+// ---- the basketball scene ----
+
+void AutoPlayer::PlayBasketball(const BasketBallControl& basketball, std::vector<InputEvent>& events) {
+    const EndPanel now = Shown(basketball.LevelCompletePanal.get()) ? EndPanel::Win
+                         : Shown(basketball.LevelFailPanal.get())   ? EndPanel::Fail
+                                                                    : EndPanel::None;
+    const std::string id = std::string(BasketballPlayer::Kind()) + " " + std::to_string(BasketBallControl::ReportNumber());
+    if (now != panel_) EnterPanel(now, [&id] { return std::pair{std::string(BasketballPlayer::Kind()), id}; });
+    ++panelFrames_;
+    if (Busy(events)) return;
+    const BasketballPlayer::Situation situation{claimByVideo_ && !videoRefused_,
+                                                options_.lateBy > 0.0 && !failedLevels_.count(id), panelFrames_};
+    const BasketballPlayer::Press press = basketball_.Next(basketball, situation);
+    if (!press.button) return;
+    if (down_) Lift(events);
+    Tap(*press.button, events);
+    videoAsked_ = press.video;
+    if (press.video) wait_ = kVideoPatience;
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

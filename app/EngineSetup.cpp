@@ -1,6 +1,7 @@
 #include "app/EngineSetup.h"
 
 #include "app/AppTypes.h"
+#include "basketball/BasketballRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "meta/MetaRegistration.h"
 #include "minigames/MiniGameRegistration.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes() {
     RegisterCombat(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
+    RegisterBasketball(registry);
     RegisterAppTypes(registry);
     UseLevelMenuHost();
 }
