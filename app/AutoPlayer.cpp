@@ -2,6 +2,7 @@
 
 #include "app/ScreenButtons.h"
 #include "basketball/BasketBallControl.h"
+#include "metascene/MyMetaIk.h"
 
 #include "character/ActionIKTrigger.h"
 #include "character/CharacterAnimationTrigger.h"
@@ -111,6 +112,10 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     }
     if (const BasketBallControl* basketball = BasketBallControl::instance.get()) {
         if (!tally_.gaveUp) PlayBasketball(*basketball, events);
+        return;
+    }
+    if (const MyMetaIk* metaScene = MyMetaIk::instance.get()) {
+        if (!tally_.gaveUp) PlayMetaScene(*metaScene, events);
         return;
     }
     const IKControll* game = IKControll::instance.get();
@@ -405,6 +410,29 @@ void AutoPlayer::PlayBasketball(const BasketBallControl& basketball, std::vector
     Tap(*press.button, events);
     videoAsked_ = press.video;
     if (press.video) wait_ = kVideoPatience;
+}
+
+// ---- the stand-alone meta scene ----
+
+void AutoPlayer::PlayMetaScene(const MyMetaIk& metaScene, std::vector<InputEvent>& events) {
+    const EndPanel now = MetaScenePlayer::Won(metaScene) ? EndPanel::Win : EndPanel::None;
+    if (now != panel_)
+        EnterPanel(now, [] {
+            return std::pair{std::string(MetaScenePlayer::Kind()),
+                             std::string(MetaScenePlayer::Kind()) + " " + std::to_string(keys::MetaSceneLevel.Get() + 1)};
+        });
+    if (Busy(events)) return;
+    const std::optional<MetaScenePlayer::Step> step = metaScene_.Next(metaScene, down_, position_);
+    if (!step) return;
+    switch (step->kind) {
+        case MetaScenePlayer::Step::Kind::Tap:
+            if (down_) Lift(events);
+            Tap(*step->button, events);
+            break;
+        case MetaScenePlayer::Step::Kind::Press: Press(step->at, events); break;
+        case MetaScenePlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case MetaScenePlayer::Step::Kind::Lift: Lift(events); break;
+    }
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

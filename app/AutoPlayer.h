@@ -10,7 +10,7 @@
 // retries on the no-internet panel; with `idleOnce` it leaves the first action that counts
 // down to an interstitial alone until the countdown is over. In the football scene it stops the shot meter in its green zone, swipes the kick
 // as the sweeping ball turns toward the goal, and claims the prize (or retries a miss); the basketball
-// scene it plays with `BasketballPlayer`. It reads what is on screen
+// scene it plays with `BasketballPlayer`, the stand-alone meta scene with `MetaScenePlayer`. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
@@ -22,6 +22,7 @@
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
 #include "app/BasketballPlayer.h"
+#include "app/MetaScenePlayer.h"
 #include "app/MiniGamePlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
@@ -44,6 +45,7 @@ namespace game {
 class BasketBallControl;
 class IKControll;
 class MetaHandler;
+class MyMetaIk;
 
 class AutoPlayer : public platform::InputSource {
 public:
@@ -88,6 +90,7 @@ private:
     Choice FootballButton(const MetaHandler& football) const;
     void KickFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
     void PlayBasketball(const BasketBallControl& basketball, std::vector<platform::InputEvent>& events);
+    void PlayMetaScene(const MyMetaIk& metaScene, std::vector<platform::InputEvent>& events);
     void LeavePanel();  // counts and prints the level the end panel showed over
     // Draws this end panel's choices from the profile.
     void Choose(EndPanel panel);
@@ -127,6 +130,7 @@ private:
     Tally tally_;
     MiniGamePlayer miniGames_;
     BasketballPlayer basketball_;
+    MetaScenePlayer metaScene_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId

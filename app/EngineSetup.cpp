@@ -4,6 +4,7 @@
 #include "basketball/BasketballRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "meta/MetaRegistration.h"
+#include "metascene/MetaSceneRegistration.h"
 #include "minigames/MiniGameRegistration.h"
 #include "app/SceneLook.h"
 #include "character/CharacterTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterBasketball(registry);
+    RegisterMetaScene(registry);
     RegisterAppTypes(registry);
     UseLevelMenuHost();
 }

@@ -43,11 +43,14 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     ASSERT_EQ(eventLevels.size(), 3u);
 
     // The side games between the catalogue's levels: football after the fourth and the
-    // seventh, a bonus level offered on the start of every fourth level after the first
-    // (four offers), each one more level the player leaves.
+    // seventh, the meta games (their three levels, then basketball) after the fourteenth, a
+    // bonus level offered on the start of every fourth level after the first (four offers),
+    // each one more level the player leaves.
     const auto sideGamesBefore = [](int level) {
+        constexpr int kMetaGamesAfter = 13, kMetaGamesPlays = 4;
         int n = 0;
         for (int after : {3, 6}) n += after + 1 < level;
+        if (kMetaGamesAfter + 1 < level) n += kMetaGamesPlays;
         for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
         return n;
     };
