@@ -5,7 +5,7 @@
 
 namespace game {
 
-BasketballPlayer::Press BasketballPlayer::Next(const BasketBallControl& game, const Situation& now) const {
+BasketballPlayer::Press BasketballPlayer::Next(const BasketBallControl& game, const Situation& now) {
     if (Shown(game.LevelCompletePanal.get())) {
         if (now.panelFrames < kRewardMeterArmFrames) return {};
         return {Pressable(now.claimByVideo ? game.doubleRewardButton.get() : game.singleRewardButton.get()),

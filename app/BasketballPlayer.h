@@ -28,7 +28,7 @@ public:
     };
 
     // The button to press this frame, or none.
-    Press Next(const BasketBallControl& game, const Situation& now) const;
+    Press Next(const BasketBallControl& game, const Situation& now);
     // The kind the player prints for the game.
     static const char* Kind() { return "minigame:basketball"; }
 
@@ -38,7 +38,7 @@ private:
     // The arrow's angle folded into (-180, 180].
     static float Arrow(const BasketBallControl& game);
 
-    mutable float lastArrow_ = 0.0f;  // the arrow one frame ago: the shot waits for it to swing through
+    float lastArrow_ = 0.0f;  // the arrow one frame ago: the shot waits for it to swing through
 };
 
 }  // namespace game

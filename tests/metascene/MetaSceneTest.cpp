@@ -154,3 +154,16 @@ TEST_F(MetaScene, AViewWithChildrenIsAimedAtThroughItsFirstChildWithTheViewsOwnD
     camera.SetCameraLook(1);
     EXPECT_FLOAT_EQ(leg.DragOffset, 5.3f);
 }
+
+TEST_F(MetaScene, TheRagdollSwitchTakesEveryLimbBackAndStopsAnimationAndIK) {
+    MyMetaIk& m = Enter(0);
+    m.DoAction(IKType::rightLeg, true, nullptr, 1.0f);
+    ASSERT_TRUE(m.toggles[size_t(IKType::rightLeg)]->isOn());
+    m.toggles[5]->SetIsOn(false);
+    for (int limb = 0; limb < kLimbCount; ++limb) EXPECT_FALSE(m.toggles[size_t(limb)]->isOn()) << limb;
+    EXPECT_FALSE(m.playerIK->enabled());
+    EXPECT_FALSE(m.playerAnimator->enabled());
+    m.toggles[5]->SetIsOn(true);
+    EXPECT_TRUE(m.playerIK->enabled());
+    EXPECT_TRUE(m.playerAnimator->enabled());
+}
