@@ -20,11 +20,6 @@ namespace game {
 class LevelManager;
 class MyCameraLookAt;
 
-namespace keys {
-// The stand-alone meta scene's level (its own index, not the main game's "Level").
-inline const FixedKey<int> MetaSceneLevel{"MetaSceneLevel", 0};
-}  // namespace keys
-
 class MyMetaIk : public LimbControl {
 public:
     static constexpr const char* kNextScene = "BasketBall";
