@@ -18,8 +18,12 @@ BasketballPlayer::Press BasketballPlayer::Next(const BasketBallControl& game, co
     const bool poorShot = now.poorShotFirst && game.Attempts == 0;
     const float from = poorShot ? kPoorFrom : game.perfectAccuracyThreshold + kZoneMargin;
     const float to = poorShot ? kPoorTo : game.poorAccuracyThreshold - kZoneMargin;
-    // Seen there on two frames running: the meter swings, the arrow is not just resting there.
-    if (!ArrowReady(arrow, from, to) || !ArrowReady(before, from, to) || arrow == before) return {};
+    // Seen there on two frames running (the meter swings, the arrow is not just resting there),
+    // and still there when the click lands, two frames of the same swing later.
+    const float atClick = arrow + kClickFrames * (arrow - before);
+    if (!ArrowReady(arrow, from, to) || !ArrowReady(before, from, to) || !ArrowReady(atClick, from, to) ||
+        arrow == before)
+        return {};
     return {Pressable(game.shotBtn.get())};
 }
 

@@ -15,6 +15,7 @@ public:
     // Degrees kept clear of a zone's edges: the arrow swings on between the look and the click.
     static constexpr float kZoneMargin = 15.0f;
     static constexpr float kPoorFrom = 45.0f, kPoorTo = 80.0f;
+    static constexpr float kClickFrames = 2.0f;  // a tap's click lands this many frames after the look
     static constexpr int kRewardMeterArmFrames = 75;
 
     struct Situation {

@@ -14,7 +14,9 @@ void GoalTrigger::Start() { GoalNumber = 0; }
 void GoalTrigger::OnTriggerEnter(platform::Collider& other) {
     BasketBallControl* control = BasketBallControl::instance.get();
     if (!other.gameObject().CompareTag("Player") || !control) return;
-    if (!control->win) {
+    // One basket per shot. (`win` alone would also refuse the basket of a shot taken in the two
+    // seconds it stays set after the ball is back, and let that ball fail the game.)
+    if (control->ScoredAttempt() != control->Attempts) {
         GoalNumber = GoalNumber + 1;
         control->win = true;
         control->CountBasket();

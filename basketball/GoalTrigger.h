@@ -1,6 +1,6 @@
 #pragma once
 // The trigger volume in the basket. A ball (tagged "Player") passing through counts one
-// basket per shot (the controller's `win` stays set until the ball is reset), speeds the
+// basket per shot (and sets the controller's `win` until two seconds after the ball is back), speeds the
 // shot meter up on every pass, writes the count, plays a basket sound and the confetti,
 // shows the basket's marker and, two seconds later, wins on the third basket or puts the
 // ball back for the next shot.

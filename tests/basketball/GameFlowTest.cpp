@@ -48,6 +48,22 @@ TEST_F(BasketballGame, TheShotThatScoredNeverFailsHoweverLateItLands) {
     EXPECT_TRUE(b.LevelFailPanal->activeSelf()) << "the next shot that misses still fails";
 }
 
+// `win` stays set for two seconds after the ball is back; a quick shot scores all the same.
+TEST_F(BasketballGame, AShotTakenAsSoonAsTheBallIsBackScoresAndAPassTwiceCountsOnce) {
+    BasketBallControl& b = Enter(0, -1);
+    ShootAt(b, 0.0f, 3.0f);
+    ASSERT_FALSE(b.isMoving);
+    ASSERT_TRUE(b.win);
+    ShootAt(b, 0.0f, 1.0f);
+    EXPECT_EQ(int(GoalTrigger::GoalNumber), 2);
+    GoalTrigger& basket = *platform::FindObjectOfType<GoalTrigger>();
+    basket.OnTriggerEnter(*b.GetComponent<platform::SphereCollider>());
+    EXPECT_EQ(int(GoalTrigger::GoalNumber), 2) << "the same shot through the basket again";
+    EXPECT_FLOAT_EQ(b.lerpSpeed, 1.6f) << "but the meter speeds up on every pass";
+    Run(7.0f);
+    EXPECT_FALSE(b.LevelFailPanal->activeSelf());
+}
+
 TEST_F(BasketballGame, AClaimOrASkipRecordsTheProgressOfItsMode) {
     struct Case {
         const char* how;
