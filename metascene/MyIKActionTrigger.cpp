@@ -140,7 +140,7 @@ void MyIKActionTrigger::CheckTargetComplete() {
     if (level) level->TaskComplete = true;
     if (level)
         for (const auto& end : level->actionEndTriggers)
-            if (end && end.get() != &gameObject()) end->SetActive(false);
+            if (end) end->SetActive(false);
     Disarm();
     MyCharacterAnimationTrigger* bridge = Bridge();
     if (bridge) bridge->PlayAnimSound();
