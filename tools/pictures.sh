@@ -30,8 +30,10 @@ pictures=(
   "minigame_dragthrow 5.5  17 -        a body dragged to the drop zone"
   "minigame_balloon   10.5 18 -        floating away on the pumped balloon"
   "minigame_wedding   9.5  19 -        the couple facing each other at a guest"
-  "minigame_archery   10.5 20 -        the arrow on the target"
-  "minigame_cricket   15.4 21 -        the struck cricket ball"
+  "minigame_archery   10.5 21 -        the arrow on the target"
+  "minigame_cricket   15.4 22 -        the struck cricket ball"
+  "basketball         0.95 -  BasketBall a perfect shot on its way into the basket"
+  "meta_scene         3.9  -  MetaGame the right leg's handle and its goal marker on the ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level scene _ <<<"$row"
