@@ -415,7 +415,7 @@ void AutoPlayer::PlayBasketball(const BasketBallControl& basketball, std::vector
 // ---- the stand-alone meta scene ----
 
 void AutoPlayer::PlayMetaScene(const MyMetaIk& metaScene, std::vector<InputEvent>& events) {
-    const EndPanel now = MetaScenePlayer::Won(metaScene) ? EndPanel::Win : EndPanel::None;
+    const EndPanel now = MetaScenePlayer::Won() ? EndPanel::Win : EndPanel::None;
     if (now != panel_)
         EnterPanel(now, [] {
             return std::pair{std::string(MetaScenePlayer::Kind()),

@@ -24,7 +24,7 @@ platform::GameObject* WinPanel() {
 
 }  // namespace
 
-bool MetaScenePlayer::Won(const MyMetaIk&) { return Shown(WinPanel()); }
+bool MetaScenePlayer::Won() { return Shown(WinPanel()); }
 
 int MetaScenePlayer::ActionLimb(const MyMetaIk& game) {
     const LevelStage* level = game.Stage();

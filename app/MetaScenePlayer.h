@@ -27,7 +27,7 @@ public:
     // The pointer step for this frame, or none.
     std::optional<Step> Next(const MyMetaIk& game, bool fingerDown, platform::Vector2 finger);
     // The win panel is shown.
-    static bool Won(const MyMetaIk& game);
+    static bool Won();
     static const char* Kind() { return "meta:scene"; }
 
 private:
