@@ -22,6 +22,7 @@ void RegisterController(TypeRegistry& r) {
         .Field("levelGames", &T::levelGames)
         .Field("players", &T::players)
         .Field("fightParticles", &T::fightParticles)
+        .Field("levelLabel", &T::levelLabel)
         .Field("targetsStart", &T::targetsStart)
         .Field("targetsEnd", &T::targetsEnd)
         .Field("Dummy", &T::Dummy)

@@ -46,6 +46,7 @@ void MyMetaIk::LoadLevel() {
     }
     levelManager->taskIndex = -1;
     levelManager->SetTask();
+    if (levelLabel) levelLabel->text = fmt::format("LEVEL {} / {}", index + 1, levels.size());
     platform::Log::Transcript(fmt::format("meta scene level {}", index + 1));
 }
 

@@ -34,6 +34,8 @@ public:
     platform::Ref<LevelManager> levelManager;
     std::vector<platform::Ref<platform::GameObject>> players;
     platform::Ref<platform::GameObject> fightParticles;
+    // Shows "LEVEL n / m" for the level in play.
+    platform::Ref<platform::Text> levelLabel;
 
     void Awake() override;
     void Start() override;

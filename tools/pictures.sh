@@ -33,7 +33,7 @@ pictures=(
   "minigame_archery   10.5 21 -        the arrow on the target"
   "minigame_cricket   15.4 22 -        the struck cricket ball"
   "basketball         0.95 -  BasketBall a perfect shot on its way into the basket"
-  "meta_scene         3.9  -  MetaGame the right leg's handle and its goal marker on the ball"
+  "meta_scene         3.7  -  MetaGame the right leg's handle and its goal marker on the ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level scene _ <<<"$row"

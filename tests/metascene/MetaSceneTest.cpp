@@ -116,6 +116,7 @@ TEST_F(MetaScene, SwitchingLevelKeepsTheMainLevelAndHandsOverToBasketballAfterTh
     for (const Case& c : cases) {
         FreshWorld();
         MyMetaIk& m = Enter(c.from);
+        EXPECT_EQ(m.levelLabel->text, "LEVEL " + std::to_string(c.from + 1) + " / 3");
         m.SwitchLevel();
         Frames(1);
         EXPECT_EQ(keys::MetaSceneLevel.Get(), c.stored) << c.from;
