@@ -275,7 +275,12 @@ void BasketBallControl::Leave(const std::string& scene) {
 
 void BasketBallControl::ReloadCurrentScene() { Leave(platform::SceneManager::GetActiveScene().name()); }
 void BasketBallControl::BackToMainScene() { Leave(mainScene); }
-void BasketBallControl::Home() { Leave(kHomeScene); }
+// The side game's meta level is left unplayed (no coins): the main scene would otherwise load
+// the meta games again at once instead of coming home.
+void BasketBallControl::Home() {
+    if (SideGame()) keys::MetaLevel.Set(keys::MetaLevelNone);
+    Leave(kHomeScene);
+}
 
 // ---- RewardPanel ----
 

@@ -107,6 +107,7 @@ public:
     void SkipLevelBasketball();
     void ReloadCurrentScene();
     void BackToMainScene();
+    // Home to the main menu; as a side game the meta level ends unplayed.
     void Home();
 
     // The class of a shot at angle `a` (already folded into (-180, 180]).

@@ -102,6 +102,16 @@ TEST_F(BasketballGame, AClaimOrASkipRecordsTheProgressOfItsMode) {
     }
 }
 
+TEST_F(BasketballGame, HomeFromTheSideGameReachesTheMainMenuWithTheMetaLevelEnded) {
+    BasketBallControl& b = Enter(13, 19, 50);
+    b.Home();
+    Frames(3);
+    EXPECT_EQ(ActiveScene(), "MainMenu") << "not the meta games again";
+    EXPECT_EQ(Store(keys::MetaLevel), -1);
+    EXPECT_EQ(Store(keys::Level), 13);
+    EXPECT_EQ(Store(keys::Money), 50);
+}
+
 TEST_F(BasketballGame, TheVideoMultiplierPaysTheNeedlesMultiplier) {
     BasketBallControl& b = Enter(4, -1);
     ScoreThree(b);
