@@ -27,6 +27,7 @@
 #include "core/VideoCP.h"
 #include "core/WorldToUI.h"
 #include "core/WorldWalkKind.h"
+#include "economy/CoinGain.h"
 #include "economy/CoinsTween.h"
 #include "economy/Money.h"
 #include "economy/PlayerMoneyHandler.h"
@@ -359,6 +360,11 @@ void RegisterIdleAnimation(TypeRegistry& r) {
 
 void RegisterCoins(TypeRegistry& r) {
     r.Type<Money>("Money").Field("moneyText", &Money::moneyText).Method("AddMoney", &Money::AddMoney);
+    r.Type<CoinGain>("CoinGain")
+        .Field("counter", &CoinGain::counter)
+        .Field("label", &CoinGain::label)
+        .Field("startOffset", &CoinGain::startOffset)
+        .Field("flightTime", &CoinGain::flightTime);
     using C = CoinsTween;
     r.Type<C>("CoinsTween")
         .Field("coinsPrefab", &C::coinsPrefab)

@@ -22,9 +22,14 @@ ACTION = {("rightHand", True): 5, ("rightLeg", True): 6, ("rightHand", False): 1
 
 
 def ground():
-    """The ground, track and scenery of the chapter's levels (taken from Level5), and the ring."""
+    """The ground and track of the chapter's levels (taken from Level5) with the arena's sections
+    in place of its scenery, and the ring."""
     chapter = json.loads((OUT / "Level5.json").read_text())
     kept = [c for c in chapter["children"] if c.get("name") in ("Ground", "Track", "Scenery")]
+    for scenery in (c for c in kept if c.get("name") == "Scenery"):
+        for section in scenery.get("children", []):
+            if section.get("prefab", "").startswith("levels/scenery/"):
+                section["prefab"] = "levels/scenery/Gym"
     return kept + [{"name": "Ring", "transform": {"position": [0, 0.01, OPPONENT_AT - 0.6], "scale": [0.5, 1, 0.5]},
              "components": [{"type": "MeshRenderer", "mesh": "plane", "material": {"asset": "materials/track"}}]}]
 
@@ -67,7 +72,10 @@ def finish(at):
     return {"id": "finish", "name": "FinishLine", "transform": {"position": [0, 1.5, at], "scale": [3, 3, 0.3]},
             "components": [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True},
                            {"type": "MeshRenderer", "model": {"asset": "models/arch"}},
-                           {"type": "ActionIKTrigger", "isFinishLine": True, "animFinishIndex": 10}]}
+                           {"type": "ActionIKTrigger", "isFinishLine": True, "Paricles": {"ref": "finishConfetti"},
+                            "animFinishIndex": 10}],
+            "children": [{"id": "finishConfetti", "prefab": "effects/Confetti", "active": False,
+                          "transform": {"position": [0, -0.45, 8.3], "scale": [0.3333, 0.3333, 3.3333]}}]}
 
 
 def level(name, reward, opponent, exchanges, after=None, finish_at=None):

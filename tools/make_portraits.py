@@ -204,7 +204,7 @@ def draw_frame(canvas):
 
 def draw_body(canvas, look):
     skin, top = look["skin"], look["top"]
-    shoulders = RoundRect(38, 292, 262, 480, 70)
+    shoulders = RoundRect(14, 280, 286, 480, 80) if look.get("broad") else RoundRect(38, 292, 262, 480, 70)
     if look.get("sleeveless"):
         canvas.paint(shoulders, skin, clip=CARD)
         canvas.paint(RoundRect(78, 286, 222, 480, 34), top, clip=CARD)
@@ -284,10 +284,28 @@ def mohawk(canvas, look):
     canvas.paint(Ellipse(CX - 4, 72, 4, 16), WHITE, 0.3)
 
 
-def headband_hair(canvas, look):
-    fringe(canvas, look)
-    band = RoundRect(70, 118, 230, 134, 8) & Ellipse(CX, 168, 70, 82)
-    canvas.paint(band, WHITE)
+def helmet(canvas, look):
+    """The racer's helmet: a shell over the head down to the brows, a white stripe, the visor's peak."""
+    shell = Ellipse(CX, 138, 86, 84) & Above(158)
+    colour = material("helmet")
+    canvas.paint(shell, colour)
+    canvas.paint(RoundRect(CX - 9, 50, CX + 9, 160, 6) & shell, WHITE, 0.9)
+    canvas.paint(Ellipse(CX - 36, 92, 22, 12, -20) & shell, WHITE, 0.25)
+    canvas.paint(RoundRect(CX - 72, 150, CX + 72, 166, 8), material("racing_pants"))
+
+
+def toque(canvas, look):
+    """The chef's hat over his short hair: a band and a tall puff."""
+    short_hair(canvas, look)
+    coat = material("chef_coat")
+    canvas.paint(Ellipse(CX, 56, 74, 42), shade(coat, 0.97))
+    canvas.paint(RoundRect(CX - 60, 70, CX + 60, 124, 10), coat)
+    canvas.paint(RoundRect(CX - 60, 104, CX + 60, 124, 8), shade(coat, 0.86))
+
+
+def hood(canvas, look):
+    """The hood of the skater's hoodie, lying behind her neck."""
+    canvas.paint(Ring(CX, 300, 62, 16) & Below(296), shade(look["top"], 0.82), clip=CARD)
 
 
 def stripes(canvas, look):
@@ -312,14 +330,15 @@ LOOKS = {
                 "top": material("blouse"), "hair_back": long_hair_back, "hair_front": fringe, "blush": True},
     "brawler": {"card": hex_colour("#3A86FF"), "skin": material("skin_tan"), "hair": material("hair_blond"),
                 "top": material("tank_top"), "hair_back": no_hair_back, "hair_front": mohawk,
-                "sleeveless": True, "outfit": [straps]},
+                "sleeveless": True, "broad": True, "outfit": [straps]},
     "racer": {"card": hex_colour("#7B2CBF"), "skin": material("skin"), "hair": material("hair_red"),
-              "top": material("racing_suit"), "hair_back": ponytail_back, "hair_front": headband_hair,
+              "top": material("racing_suit"), "hair_back": ponytail_back, "hair_front": helmet,
               "blush": True, "outfit": [stripes]},
     "skater": {"card": hex_colour("#F77F00"), "skin": material("skin"), "hair": material("hair_blond"),
-               "top": material("hoodie"), "hair_back": long_hair_back, "hair_front": fringe, "blush": True},
+               "top": material("hoodie"), "hair_back": long_hair_back, "hair_front": fringe, "blush": True,
+               "outfit": [hood]},
     "chef": {"card": hex_colour("#06D6A0"), "skin": material("skin_tan"), "hair": material("hair_red"),
-             "top": material("chef_coat"), "hair_back": no_hair_back, "hair_front": short_hair, "outfit": [collar]},
+             "top": material("chef_coat"), "hair_back": no_hair_back, "hair_front": toque, "outfit": [collar]},
     # The opponents of the fight levels (data/prefabs/opponents), on a dark red card.
     "thug": {"card": hex_colour("#9D0208"), "skin": material("skin_tan"), "hair": material("hair"),
              "top": material("opp_red"), "hair_back": no_hair_back, "hair_front": short_hair, "outfit": [collar]},

@@ -9,10 +9,17 @@
 namespace platform {
 namespace {
 
+// Instances of one material and mesh draw as one batch, shadow casters first and
+// nearest first among each; the batches go near to far by their first instance, so
+// the depth test throws away most of what lies behind before it is shaded (on a
+// software renderer the shading is the frame). Casters lie in the near view the
+// shadow map covers, so they are mostly the nearest anyway.
 void SortOpaque(ScenePass& pass) {
     std::stable_sort(pass.opaque.begin(), pass.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.sortKey != b.sortKey) return a.sortKey < b.sortKey;
-        return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.caster != b.caster) return a.caster;
+        return a.depth < b.depth;
     });
     pass.batches.clear();
     for (std::uint32_t i = 0; i < pass.opaque.size(); ++i) {
@@ -21,11 +28,16 @@ void SortOpaque(ScenePass& pass) {
             MeshBatch& last = pass.batches.back();
             if (last.material == d.material && last.mesh == d.mesh) {
                 ++last.count;
+                last.casters += d.caster ? 1 : 0;
                 continue;
             }
         }
-        pass.batches.push_back({d.mesh, d.material, i, 1});
+        pass.batches.push_back({d.mesh, d.material, i, 1, d.caster ? 1u : 0u});
     }
+    std::sort(pass.batches.begin(), pass.batches.end(), [&pass](const MeshBatch& a, const MeshBatch& b) {
+        const float nearA = pass.opaque[a.first].depth, nearB = pass.opaque[b.first].depth;
+        return nearA != nearB ? nearA < nearB : a.first < b.first;
+    });
 }
 
 }  // namespace
@@ -47,8 +59,9 @@ ScenePass& DrawList::AddPass() {
 }
 
 void DrawList::AddMesh(ScenePass& pass, const Mesh& mesh, const Material& material, const Matrix4x4& model,
-                       const Color& tint) {
+                       const Color& tint, bool caster) {
     MeshDraw d;
+    d.caster = caster;
     d.mesh = &mesh;
     d.material = &material;
     d.model = model;

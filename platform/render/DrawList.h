@@ -26,14 +26,17 @@ struct MeshDraw {
     Color color = Color::white;  // per-instance tint
     float depth = 0.0f;          // view depth of the origin (transparent order)
     std::uint64_t sortKey = 0;   // opaque order: the material's id (then the mesh)
+    bool caster = true;          // reaches into the sun's shadow map
 };
 
 // A run of opaque instances sharing material and mesh: one instanced draw call.
+// Its shadow casters come first: the shadow map draws only `casters` of them.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    std::uint32_t casters = 0;
 };
 
 struct Lighting {
@@ -90,9 +93,9 @@ public:
     void Clear();
     ScenePass& AddPass();
     // A mesh instance into the pass (after its settings are set): opaque or
-    // transparent by its material and tint.
+    // transparent by its material and tint; `caster` when it reaches into the shadow map.
     static void AddMesh(ScenePass& pass, const Mesh& mesh, const Material& material, const Matrix4x4& model,
-                        const Color& tint = Color::white);
+                        const Color& tint = Color::white, bool caster = true);
     // Sorts every pass and forms the opaque batches.
     void Finish();
 

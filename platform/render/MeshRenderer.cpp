@@ -30,14 +30,17 @@ void MeshRenderer::Collect(RenderContext& context) const {
     for (int col = 0; col < 3; ++col)
         largest = std::max(largest, Vector3(placement.m[col * 4], placement.m[col * 4 + 1], placement.m[col * 4 + 2]).sqrMagnitude());
     float reach = model ? model->radius() : PrimitiveRadius(mesh);
-    if (!context.SphereVisible(placement.GetPosition(), reach * std::sqrt(largest))) return;
+    const Vector3 centre = placement.GetPosition();
+    const float radius = reach * std::sqrt(largest);
+    if (!context.SphereVisible(centre, radius)) return;
+    const bool caster = context.CastsShadow(centre, radius);
     if (!model) {
-        DrawList::AddMesh(context.pass, sharedMesh(), drawMaterial(), placement);
+        DrawList::AddMesh(context.pass, sharedMesh(), drawMaterial(), placement, Color::white, caster);
         return;
     }
     for (const ModelPart& part : model->parts)
         DrawList::AddMesh(context.pass, part.mesh, *part.material, placement * model->nodes[size_t(part.node)].toModel,
-                          tint());
+                          tint(), caster);
 }
 
 }  // namespace platform

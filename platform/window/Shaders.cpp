@@ -37,7 +37,8 @@ void main() {
 
 // Shadows: four taps of the comparison sampler, each already filtered over
 // 2 x 2 texels, give a soft edge about two texels wide (percentage-closer
-// filtering); faces turned from the sun are in their own shade already.
+// filtering); faces turned from the sun are in their own shade already, and
+// points beyond the map's square (the far view) skip the lookups.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
@@ -70,7 +71,8 @@ void main() {
     vec3 color = base.rgb;
     if (uUnlit == 0) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-        if (uShadows != 0 && diffuse > 0.0 && vShadow.z < 1.0) diffuse *= 1.0 - uShadowStrength * (1.0 - Sunlit());
+        if (uShadows != 0 && diffuse > 0.0 && vShadow.z < 1.0 && all(lessThan(abs(vShadow.xy - 0.5), vec2(0.5))))
+            diffuse *= 1.0 - uShadowStrength * (1.0 - Sunlit());
         color *= uAmbient + uLightColor * diffuse;
     }
     if (uFog.z > 0.0) color = mix(color, uFogColor, clamp((distance(vWorld, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0));

@@ -54,7 +54,8 @@ void ShadowMap::Render(const ScenePass& pass, int size, GLuint instances,
     gl::PolygonOffset(1.0f, 2.0f);
     depth_.Use();
     depth_.SetMatrix("uViewProj", pass.settings.shadow.viewProj.m);
-    for (const MeshBatch& batch : pass.batches) meshFor(*batch.mesh).DrawInstanced(instances, batch.first, batch.count);
+    for (const MeshBatch& batch : pass.batches)
+        if (batch.casters > 0) meshFor(*batch.mesh).DrawInstanced(instances, batch.first, batch.casters);
     gl::Disable(GL_POLYGON_OFFSET_FILL);
     gl::CullFace(GL_BACK);
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -84,8 +84,12 @@ TEST_F(LateReactionTest, ALatePlayerWinsEachLevelWithEveryCharacterAndNothingLea
             platform::Input::SetSource(std::move(source));
             Seen seen;
             double handOver = -1.0;  // game time of the hand-over in force (-1: none)
-            for (int frame = 0; frame < 120 * 60 && player.tally().finished() == 0; ++frame) {
+            for (int frame = 0; frame < 120 * 60; ++frame) {
                 Frames(1);
+                if (player.tally().finished() != 0) break;
+                // The claim may load another scene before the player counts the level: that
+                // scene took this controller with it.
+                if (IKControll::instance.get() != &game) continue;
                 const bool handed = HandedOver(game);
                 if (handed && handOver < 0) {
                     handOver = platform::Time::time;

@@ -1,8 +1,9 @@
 // The coin components: the flight that pays once when its last coin has landed, a
-// restarted flight, the counter label and the money stack's levels.
+// restarted flight, the counter label with its "+N" and the money stack's levels.
 #include "../core/ControllerRig.h"
 
 #include "shell/StoreKeys.h"
+#include "economy/CoinGain.h"
 #include "economy/CoinsTween.h"
 #include "economy/Money.h"
 #include "economy/PlayerMoneyHandler.h"
@@ -71,14 +72,57 @@ TEST_F(CoinsTest, ShowingAFlightAgainStartsItOverWithFreshCoins) {
     EXPECT_EQ(completions, 1);
 }
 
-TEST_F(CoinsTest, AFlightWithoutAnAmountOnlyAnimates) {
+TEST_F(CoinsTest, AFlightWithoutAnAmountLandsItsCoinsOnTheCounterPaysNothingAndLeavesNothing) {
     ControllerRig rig;
     rig.Build();
     CoinsTween& flight = Flight(-1);
     flight.gameObject().SetActive(true);
-    Run(3.0f);
+    Run(2.5f);
+    ASSERT_EQ(flight.idx, 10);
+    for (const auto& coin : flight.m_coins) {
+        ASSERT_TRUE(coin);
+        EXPECT_LT((coin->position() - flight.targetPos->position()).magnitude(), 0.01f);
+    }
+    Run(0.5f);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Store(keys::Money), 0);
+    Frames(1);  // the coins' destruction takes effect at the end of the frame
+    EXPECT_EQ(flight.transform().childCount(), 0);
+}
+
+TEST_F(CoinsTest, AGainRisesAsAPlusLabelIntoTheCounterWhichCountsUpToTheBalance) {
+    platform::GameObject* counter = ControllerRig::Object("Coins", nullptr, false);
+    auto& gain = *counter->AddComponent<CoinGain>();
+    gain.counter = counter->AddComponent<platform::Text>();
+    gain.counter->transform().SetPosition(platform::Vector3(900, 1800, 0));
+    gain.label = ControllerRig::Object("Gain", &counter->transform(), false)->AddComponent<platform::Text>();
+    Wallet::Add(50);
+    counter->SetActive(true);
+    EXPECT_EQ(gain.counter->text, "50");
+    EXPECT_FALSE(gain.label->gameObject().activeSelf());
+
+    Wallet::Add(200);
+    EXPECT_TRUE(gain.label->gameObject().activeSelf());
+    EXPECT_EQ(gain.label->text, "+200");
+    EXPECT_EQ(Store(keys::Money), 250);  // the wallet paid at once; only the showing takes time
+    const float startHeight = gain.label->transform().position().y;
+    EXPECT_LT(startHeight, 1800.0f);
+    Frames(15);
+    const int halfway = std::stoi(gain.counter->text);
+    EXPECT_GT(halfway, 50);
+    EXPECT_LT(halfway, 250);
+    EXPECT_GT(gain.label->transform().position().y, startHeight);
+
+    Wallet::Add(100);  // a second gain mid-flight carries what had not landed yet
+    EXPECT_EQ(gain.label->text, "+" + std::to_string(350 - halfway));
+    Run(1.0f);
+    EXPECT_FALSE(gain.label->gameObject().activeSelf());
+    EXPECT_EQ(gain.counter->text, "350");
+
+    ASSERT_TRUE(Wallet::TrySpend(300));  // a spend shows at once, with no label
+    EXPECT_FALSE(gain.label->gameObject().activeSelf());
+    EXPECT_EQ(gain.counter->text, "50");
+    EXPECT_EQ(counter->transform().childCount(), 1);
 }
 
 TEST_F(CoinsTest, TheCounterShowsTheBalanceAsTheWalletChangesIt) {

@@ -32,6 +32,25 @@ TEST(DrawList, OpaqueInstancesBatchByMaterialAndMesh) {
     EXPECT_EQ(list.DrawCallCount(), 3);
 }
 
+TEST(DrawList, OpaqueBatchesAndTheirInstancesDrawNearToFar) {
+    DrawList list;
+    ScenePass& pass = list.AddPass();
+    pass.settings.view = Matrix4x4::identity;  // camera at the origin looking along +Z
+    Material ground, prop;
+    const Mesh& plane = Mesh::Primitive(PrimitiveType::Plane);
+    const Mesh& cube = Mesh::Primitive(PrimitiveType::Cube);
+    DrawList::AddMesh(pass, plane, ground, Matrix4x4::Translate({0, 0, 20}));
+    for (float z : {12.0f, 2.0f, 30.0f, 5.0f}) DrawList::AddMesh(pass, cube, prop, Matrix4x4::Translate({0, 0, z}));
+    list.Finish();
+
+    ASSERT_EQ(pass.batches.size(), 2u);
+    EXPECT_EQ(pass.batches[0].material, &prop);  // its nearest cube is nearer than the ground
+    for (const MeshBatch& b : pass.batches)
+        for (std::uint32_t i = b.first + 1; i < b.first + b.count; ++i)
+            EXPECT_LT(pass.opaque[i - 1].depth, pass.opaque[i].depth);
+    EXPECT_FLOAT_EQ(pass.opaque[pass.batches[0].first].depth, 2.0f);
+}
+
 TEST(DrawList, SeeThroughMeshesDrawFarToNear) {
     DrawList list;
     ScenePass& pass = list.AddPass();

@@ -1,5 +1,8 @@
-// The sun's shadow box around a camera's near view.
+// The sun's shadow box around a camera's near view, and which meshes it takes as casters.
 #include "platform/camera/CameraProjection.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/ShadowFrustum.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +70,41 @@ TEST(ShadowFrustumTest, TheMapMovesInWholeTexelsAsTheCameraFollows) {
         pose.position.z += 0.137f;
         pose.target.z += 0.137f;
     }
+}
+
+TEST(ShadowFrustumTest, OnlyMeshesReachingIntoTheBoxCastAndTheMapDrawsOnlyThem) {
+    const Pose& pose = kPoses[0];
+    CameraProjection camera = CameraAt(pose);
+    DrawList list;
+    ScenePass& pass = list.AddPass();
+    pass.settings.view = camera.worldToCameraMatrix();
+    pass.settings.projection = camera.projectionMatrix();
+    pass.settings.shadow.enabled = true;
+    pass.settings.shadow.viewProj = ShadowFrustum::Fit(pass.settings.view, pass.settings.projection, pose.sun, 28.0f, 512);
+    const RenderContext context = RenderContext::For(pass);
+    struct Case {
+        Vector3 centre;
+        float radius;
+        bool casts;
+    };
+    for (const Case& c : {Case{{0, 1, 4}, 0.5f, true},       // by the runner
+                          Case{{0, 1, 80}, 1.0f, false},     // far down the track, beyond the shadows' reach
+                          Case{{0, 1, 80}, 70.0f, true},     // a long piece reaching back into the box
+                          Case{{60, 1, 4}, 2.0f, false}})    // far off to the side
+        EXPECT_EQ(context.CastsShadow(c.centre, c.radius), c.casts) << c.centre.z << " " << c.radius;
+
+    Material stone;
+    const Mesh& cube = Mesh::Primitive(PrimitiveType::Cube);
+    for (float z : {80.0f, 4.0f, 95.0f, 6.0f})
+        DrawList::AddMesh(pass, cube, stone, Matrix4x4::Translate({0, 1, z}), Color::white,
+                          context.CastsShadow({0, 1, z}, 0.9f));
+    list.Finish();
+    ASSERT_EQ(pass.batches.size(), 1u);
+    EXPECT_EQ(pass.batches[0].casters, 2u);
+    for (std::uint32_t i = 0; i < pass.batches[0].count; ++i) EXPECT_EQ(pass.opaque[i].caster, i < 2);
+
+    pass.settings.shadow.enabled = false;
+    EXPECT_FALSE(RenderContext::For(pass).CastsShadow({0, 1, 4}, 0.5f));
 }
 
 }  // namespace
