@@ -101,7 +101,10 @@ bool ActionIsScrubbed() {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Options options) : options_(options), skill_(options.profile.skill, options.seed) {
+AutoPlayer::AutoPlayer(Options options)
+    : options_(options),
+      skill_(options.profile.skill, options.seed),
+      world_(options.claimVideo || options.profile.choices.claimVideo >= 1.0f) {  // a player who always watches
     if (options_.claimVideo) options_.profile.choices.claimVideo = options_.profile.choices.takeCharacter = 1.0f;
 }
 
@@ -121,7 +124,12 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     const IKControll* game = IKControll::instance.get();
     if (!game || tally_.gaveUp) return;  // between scenes, or the player left
     CountLevelEnds(*game);
-    if (quitting_ && (Shown(game->LevelFailPanal) || Shown(game->StartGamePanal))) {
+    if (world_.Left(*game)) {
+        ++tally_.won;
+        platform::Log::Transcript("level " + std::to_string(tally_.finished()) + " world won");
+    }
+    const bool atAStart = Shown(game->StartGamePanal) || Shown(game->WorldMetaTutorial);
+    if (quitting_ && (Shown(game->LevelFailPanal) || atAStart)) {
         GiveUp(events);
         return;
     }
@@ -136,8 +144,22 @@ void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
         if (choice.retry) wait_ = kRetryPatience;
         return;
     }
+    if (PlayWorld(*game, events)) return;
     if (PlayMiniGame(events)) return;
     DriveLimbs(*game, events);
+}
+
+bool AutoPlayer::PlayWorld(const IKControll& game, std::vector<InputEvent>& events) {
+    const std::optional<WorldPlayer::Step> step = world_.Next(game, {down_, position_});
+    if (!step) return false;
+    switch (step->kind) {
+        case WorldPlayer::Step::Kind::Press: Press(step->at, events); break;
+        case WorldPlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case WorldPlayer::Step::Kind::Lift: Lift(events); break;
+        case WorldPlayer::Step::Kind::Tap: Tap(*step->tap, events); break;
+        case WorldPlayer::Step::Kind::Hold: break;
+    }
+    return true;
 }
 
 bool AutoPlayer::Busy(std::vector<InputEvent>& events) {
@@ -443,15 +465,12 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
     return settle_ >= kSettleFrames;
 }
 
-// On a level with a danger (an opponent's blow, a hurdle, a shot) the slow player is
-// too slow on purpose: it waits long enough for the danger to land first, so the first
-// attempt fails where the danger can fail it (a bat only carries the character back).
+// The slow player is as late on every level: a level asks no faster reaction of a new
+// player than any other.
 bool AutoPlayer::ReactingLate(const IKControll& game) {
     if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game))) return false;
     if (!handOverAt_) handOverAt_ = platform::Time::time;
-    const std::string kind = game.PlayKind();
-    const bool danger = kind == "fight" || kind == "hurdle" || kind == "shooter";
-    return platform::Time::time - *handOverAt_ < (danger ? kDangerLateBy : options_.lateBy);
+    return platform::Time::time - *handOverAt_ < options_.lateBy;
 }
 
 std::string AutoPlayer::LevelId(const IKControll& game) {

@@ -3,7 +3,7 @@
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, plays each mini-game with its own
-// gesture (`MiniGamePlayer`), claims the win panel's reward (1x, or
+// gesture (`MiniGamePlayer`), walks the open world (`WorldPlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
 // offer (closes it when no video comes) and waits while a full-screen ad runs to its
 // end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
@@ -14,8 +14,8 @@
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
-// after each hand-over before it touches the screen, on a level with a danger long
-// enough for the danger to land first (a level it failed once is then played at once). On a first start it chooses the hero and closes the daily reward;
+// after each hand-over before it touches the screen, as long on every level (a level it
+// failed once is then played at once). On a first start it chooses the hero and closes the daily reward;
 // with `visitMenus` it first tours the menu screens (MenuTour).
 // A profile makes it a simulated player: its skill delays each first touch and puts its
 // finger off the goal now and then (it lifts and tries again, nearer each time), and the
@@ -24,6 +24,7 @@
 #include "app/BasketballPlayer.h"
 #include "app/MetaScenePlayer.h"
 #include "app/MiniGamePlayer.h"
+#include "app/WorldPlayer.h"
 #include "app/MenuTour.h"
 #include "app/PlayerProfile.h"
 #include "app/PlayerSkill.h"
@@ -105,10 +106,11 @@ private:
     void DriveLimbs(const IKControll& game, std::vector<platform::InputEvent>& events);
     // The mini-game's own gesture, when the level in play waits for one.
     bool PlayMiniGame(std::vector<platform::InputEvent>& events);
+    // The open world's walk (WorldPlayer); leaving the world counts as a level won.
+    bool PlayWorld(const IKControll& game, std::vector<platform::InputEvent>& events);
     // True once the limb's goal marker stood still on the screen for a while (the camera turned to it).
     bool Settled(const IKControll& game, int limb);
     // True while a slow player still looks at a limb handed over a moment ago.
-    static constexpr double kDangerLateBy = 8.0;  // game seconds: past an opponent's wind-up and blow
     bool ReactingLate(const IKControll& game);
     // The level in play as the reports number it ("normal 3"): what a first attempt is counted by.
     static std::string LevelId(const IKControll& game);
@@ -131,6 +133,7 @@ private:
     MiniGamePlayer miniGames_;
     BasketballPlayer basketball_;
     MetaScenePlayer metaScene_;
+    WorldPlayer world_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over
     std::string endedId_;    // ... and its LevelId

@@ -6,6 +6,7 @@
 #include "meta/MetaRegistration.h"
 #include "metascene/MetaSceneRegistration.h"
 #include "minigames/MiniGameRegistration.h"
+#include "world/WorldRegistration.h"
 #include "app/SceneLook.h"
 #include "character/CharacterTypes.h"
 #include "core/LevelPlayRewards.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes() {
     RegisterCombat(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
+    RegisterWorld(registry);
     RegisterBasketball(registry);
     RegisterMetaScene(registry);
     RegisterAppTypes(registry);

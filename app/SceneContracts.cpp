@@ -17,6 +17,7 @@
 #include "economy/WheelPart.h"
 #include "platform/ui/Collider2D.h"
 #include "platform/ui/Image.h"
+#include "world/MetaGamePoint.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +61,7 @@ public:
         for (const BallPhysics* ball : object.GetComponents<BallPhysics>()) CheckBall(*ball);
         for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
         for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
+        for (const MetaGamePoint* point : object.GetComponents<MetaGamePoint>()) CheckWorldPrice(*point);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
@@ -272,6 +274,15 @@ private:
         }
         for (const auto& [field, point] : needed)
             if (!(ball.*point)) Report(ball.gameObject(), field, "the ball has no point to aim at here");
+    }
+
+    // A world purchase moves ten coins a step: a price is a positive multiple of ten, or -1 (video only).
+    void CheckWorldPrice(const MetaGamePoint& point) {
+        const int price = point.totalPrice;
+        if (price == -1 || (price > 0 && price % MetaGamePoint::kCoinStep == 0)) return;
+        Report(point.gameObject(), "totalPrice",
+               fmt::format("price {} is neither -1 (video only) nor a positive multiple of {}", price,
+                           MetaGamePoint::kCoinStep));
     }
 
     void CheckSegments(const RewardBar& bar) {

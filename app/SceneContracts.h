@@ -10,7 +10,8 @@
 // - a character-selection tile has its "Character", "Locked" and second child with "Lock" and
 //   "VideoLock", and there is a tile holder per roster entry;
 // - the fortune wheel has one sector (`WheelPart` with a 2D trigger and a prize image as its
-//   fifth child) per prize.
+//   fifth child) per prize;
+// - an open-world point's price is -1 (video only) or a positive multiple of ten coins.
 // Each problem names the file, the object path and the field, as the loader's errors do.
 #include "platform/scene/DataError.h"
 #include "platform/scene/GameObject.h"

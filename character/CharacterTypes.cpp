@@ -6,6 +6,7 @@
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/Drager.h"
+#include "character/HandleLink.h"
 #include "character/GFCharacter.h"
 #include "character/IkTargetMove.h"
 #include "character/LevelEventHelpers.h"
@@ -43,6 +44,7 @@ void RegisterLimbs(platform::TypeRegistry& r) {
         .Field("panalArea", &Drager::panalArea)
         .Field("invertAxis", &Drager::invertAxis)
         .Method("GetBounds", &Drager::GetBounds);
+    r.Type<HandleLink>("HandleLink").Field("thickness", &HandleLink::thickness);
 }
 
 void RegisterActionTrigger(platform::TypeRegistry& r) {

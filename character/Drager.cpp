@@ -1,6 +1,5 @@
 #include "character/Drager.h"
 
-#include "character/IkTargetMove.h"
 #include "character/LevelContext.h"
 #include "character/LimbControl.h"
 #include "platform/camera/Camera.h"
@@ -45,7 +44,9 @@ void Drager::OnDrag(platform::PointerEventData& eventData) {
     const Vector2 to = eventData.position + offset;
     transform().SetPosition(Vector3(to.x, to.y, 0.0f));
     const Vector3 local = transform().localPosition();
-    PlaceHandle(Vector2(local.x, local.y), offYLimit);
+    if (!PlaceHandle(Vector2(local.x, local.y), offYLimit)) return;
+    const Vector3 at = transform().position();
+    offset = Vector2(at.x, at.y) - eventData.position;
 }
 
 void Drager::OnEndDrag(platform::PointerEventData&) { isDragging = false; }
@@ -62,7 +63,9 @@ void Drager::DragMe(float x, float y, platform::Ref<platform::RectTransform> dum
         return;
     }
     // The drag-anywhere bounds are centred on the handles' origin, not on the panel.
-    PlaceHandle(Vector2(finger.x + distance.x, finger.y + distance.y), 0.0f);
+    if (!PlaceHandle(Vector2(finger.x + distance.x, finger.y + distance.y), 0.0f)) return;
+    const Vector3 held = transform().localPosition();
+    distance = Vector2(held.x - finger.x, held.y - finger.y);
 }
 
 void Drager::TakeLimb() {
@@ -71,11 +74,12 @@ void Drager::TakeLimb() {
     if (RepeatingIntersitial::instance) RepeatingIntersitial::instance->StartShowingAd(false);
 }
 
-void Drager::PlaceHandle(Vector2 local, float yCentre) {
+bool Drager::PlaceHandle(Vector2 local, float yCentre) {
     localArea = Vector2(platform::Mathf::Clamp(local.x, -horizontalArea, horizontalArea),
                         platform::Mathf::Clamp(local.y, yCentre - verticalArea, yCentre + verticalArea));
     transform().SetLocalPosition(Vector3(localArea.x, localArea.y, 0.0f));
     MoveTarget();
+    return !(localArea == local);
 }
 
 void Drager::MoveTarget() {
@@ -86,8 +90,7 @@ void Drager::MoveTarget() {
     platform::Transform& target = ObjectToDrag->transform();
     const Vector3 current = target.position();
     const Vector3 to(invertAxis ? world.x : current.x, world.y, invertAxis ? current.z : world.z);
-    const IkTargetMove* limb = ObjectToDrag->GetComponent<IkTargetMove>();
-    target.SetPosition(limb ? limb->WithinReach(to) : to);
+    target.SetPosition(to);
 }
 
 }  // namespace game

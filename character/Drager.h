@@ -3,7 +3,9 @@
 // handle itself (the drag notifications) or by dragging anywhere on the screen
 // (`DragMe`, called by the limb target every frame); either way the handle stays
 // inside its panel and its screen point is projected into the world, where the limb
-// target it drags follows.
+// target it drags follows (the limb reaches for it as far as it can; the handle's band
+// shows the limb). Where the panel's edge holds the handle back, the finger's hold on
+// it moves along, so the finger's way back moves the handle at once.
 #include "character/IKType.h"
 #include "platform/math/Math.h"
 #include "platform/scene/MonoBehaviour.h"
@@ -51,8 +53,9 @@ public:
 private:
     // The player takes this limb: its effector weight rises to `ikWeight`.
     void TakeLimb();
-    // Clamps the handle's local position to the panel and projects it into the world.
-    void PlaceHandle(platform::Vector2 local, float yCentre);
+    // Clamps the handle's local position to the panel and projects it into the world;
+    // true when the panel's edge held it short of `local`.
+    bool PlaceHandle(platform::Vector2 local, float yCentre);
     // Moves the limb target to the handle's screen point at the `DragOffset` depth.
     void MoveTarget();
 };

@@ -16,6 +16,7 @@
 #include "services/Data_Corvane.h"
 #include "services/RepeatingIntersitial.h"
 
+
 namespace game {
 
 using platform::Vector2;
@@ -67,18 +68,6 @@ void IkTargetMove::ShowScreenMarkers(bool show) {
 
 void IkTargetMove::ResetIK() {
     if (ikTarget) transform().SetPosition(ikTarget->position());
-}
-
-Vector3 IkTargetMove::WithinReach(Vector3 point) const {
-    const platform::Transform* mid = iKType == IKType::spine || !ikTarget ? nullptr : ikTarget->parent();
-    const platform::Transform* root = mid ? mid->parent() : nullptr;
-    if (!root) return point;
-    const Vector3 from = root->position();
-    float reach = Vector3::Distance(from, mid->position()) + Vector3::Distance(mid->position(), ikTarget->position());
-    if (endTarget) reach = platform::Mathf::Max(reach, Vector3::Distance(from, endTarget->position()));
-    reach += kReachSlack;
-    const Vector3 arm = point - from;
-    return arm.magnitude() <= reach ? point : from + arm.normalized() * reach;
 }
 
 bool IkTargetMove::DraggerDrag() const {

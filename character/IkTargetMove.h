@@ -42,12 +42,6 @@ public:
     // The limb selected for multi-limb dragging: the first shown handle, or the first
     // shown handle being dragged directly while any handle is.
     IKType DummyIkType() const;
-    // Where a drag toward `point` leaves this target: no farther from the limb's root
-    // (shoulder or hip) than the limb reaches, or than its goal lies, with a little slack,
-    // so a handle dragged far stays on its limb instead of running off without it. The
-    // body (spine) goes wherever it is dragged.
-    platform::Vector3 WithinReach(platform::Vector3 point) const;
-    static constexpr float kReachSlack = 0.3f;
 
 private:
     // The pointer went down or up this frame.

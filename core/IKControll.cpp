@@ -258,6 +258,9 @@ void IKControll::LoadPlayer() {
     if (levelManager->isWorldMode) {
         if (playerCamera) playerCamera->target = playerTransform;
         Show(StartGamePanal, false);
+        // The close button comes a second after this world's start, not before.
+        CancelInvoke("ShowWorldCloseButton");
+        Show(WorldCloseButton, false);
         Show(WorldMetaTutorial, true);
         Show(WorldMetaPanal, true);
     } else {

@@ -28,6 +28,7 @@ class RewardBar;
 class RewardSpeedoMeter;
 class StepByStepProgress;
 class TutorialManager;
+class WorldPoint;
 
 
 class IKControll : public LimbControl {
@@ -51,6 +52,8 @@ public:
     platform::Ref<TutorialManager> tutorialManager;
     bool showWorld = false;
     platform::Ref<platform::GameObject> WorldLevel;
+    platform::Ref<WorldPoint> metaGamePoint;
+    int pendingWorldReward = 0;  // coins of a reward spot's video, paid when its coin flight lands
     platform::Ref<platform::GameObject> playerJoystick;
     std::vector<int> worldLevelLoadRequest;
     std::vector<platform::Ref<platform::GameObject>> playersNew, playersWorldMetaNew;
@@ -155,6 +158,25 @@ public:
     void GiveReward();
     void ShouldShowMetaWorldAfterLevel();
     void SetRewardButtonsInteractable(bool on);
+
+    // ---- the open world (IKControllWorld.cpp) ----
+    void ShowWorld();
+    void HideWorld();
+    // Scheduled by name one second after the world starts; cancelled by LoadPlayer.
+    void ShowWorldCloseButton();
+    void PlayOpenWorldMeta();
+    void UnlockWorldMeta(WorldPoint& meta);
+    void WorldMetaUnlocked();
+    void UnlockWorldCharacter(WorldPoint& meta);
+    void WorldCharacterUnlocked();
+    void WorldCharacterBought(WorldPoint& point);
+    void SwitchPlayerWorldMeta();
+    void GetWorldReward(WorldPoint& meta);
+    void WorldRewardGrant();
+    // Bound to the end of the world's coin flight (`cashAnimMeta`).
+    void WorldRewardGranted();
+    // The camera's view of a point being bought or opened (view 45).
+    void LookAtWorld();
 
     // ---- coins (IKControllRewards.cpp) ----
     void AddMoney();

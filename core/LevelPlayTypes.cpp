@@ -207,7 +207,16 @@ void RegisterControllerMethods(platform::TypeBuilder<IKControll>& t) {
         .Method("AddMoney", static_cast<void (T::*)()>(&T::AddMoney))
         .Method<int>("AddMoney", static_cast<void (T::*)(int)>(&T::AddMoney))
         .Method("WatchVideoParachute", &T::WatchVideoParachute)
-        .Method("GiveMoneyParachute", &T::GiveMoneyParachute);
+        .Method("GiveMoneyParachute", &T::GiveMoneyParachute)
+        .Method("ShowWorld", &T::ShowWorld)
+        .Method("HideWorld", &T::HideWorld)
+        .Method("ShowWorldCloseButton", &T::ShowWorldCloseButton)
+        .Method("PlayOpenWorldMeta", &T::PlayOpenWorldMeta)
+        .Method("WorldMetaUnlocked", &T::WorldMetaUnlocked)
+        .Method("WorldCharacterUnlocked", &T::WorldCharacterUnlocked)
+        .Method("SwitchPlayerWorldMeta", &T::SwitchPlayerWorldMeta)
+        .Method("WorldRewardGrant", &T::WorldRewardGrant)
+        .Method("WorldRewardGranted", &T::WorldRewardGranted);
 }
 
 void RegisterController(TypeRegistry& r) {

@@ -14,7 +14,11 @@ const Levels* OpenWorldMode::Load(IKControll& game) const {
     platform::Log::Transcript("level start: open world");
     Show(game.WorldOpenButton, false);
     game.level = platform::Instantiate(*game.WorldLevel);
-    Show(game.cashAnimMeta, false);
+    // A coin flight cut short by the load still pays what its video earned.
+    if (game.pendingWorldReward > 0)
+        game.WorldRewardGranted();
+    else
+        Show(game.cashAnimMeta, false);
     if (UIObjectContainer* hud = UIObjectContainer::Instance()) hud->EnableSomeScreenButton(0, false);
     return nullptr;
 }

@@ -193,9 +193,9 @@ def strike(limb, strike_at, length=3.8):
 CLIPS = {
     "opp_guard": {"length": 1.0, "loop": True, "curves": GUARD + [
         curve("Pelvis", [(0, [0, 1.0, 0]), (0.5, [0, 0.97, 0]), (1.0, [0, 1.0, 0])], "localPosition")]},
-    "opp_punch": strike("punch", 3.0),
-    "opp_kick": strike("kick", 3.0),
-    "opp_bat": strike("bat", 3.0),
+    "opp_punch": strike("punch", 2.2, 3.0),
+    "opp_kick": strike("kick", 2.2, 3.0),
+    "opp_bat": strike("bat", 2.2, 3.0),
     "opp_hit": {"length": 0.6, "loop": False, "curves": [
         curve("Pelvis/Spine/Chest", [(0, [0, 0, 0]), (0.15, [-25, 0, 0]), (0.6, [0, 0, 0])]),
         curve("Pelvis/Spine/Chest/Head", [(0, [0, 0, 0]), (0.12, [-30, 0, 0]), (0.6, [0, 0, 0])])] + GUARD,

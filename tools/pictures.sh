@@ -19,7 +19,7 @@ game=build/release/limbrush
 # name  game time  stored "Level" (- = fresh)  scene (- = the build's first)  what it shows
 pictures=(
   "start     5.7  -  -        level 1 starting down its street"
-  "action    8.1  -  -        the first action with the limb handle and its goal marker"
+  "action    9.4  -  -        the first action with the limb handle and its goal marker"
   "hit       9.0  -  -        the first punch landing: the bag swings, the burst"
   "park      12.7 -  -        a punch in the park"
   "win       24.6 -  -        the win panel with the reward bar and the claim buttons"

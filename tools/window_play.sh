@@ -16,7 +16,7 @@
 #
 #   tools/window_play.sh [--levels N] [--build DIR] [--out DIR] [--window WxH]
 #
-#   --levels N    levels to play from a fresh store (default 2)
+#   --levels N    levels to play from a fresh store, a returning player's (default 2)
 #   --build DIR   build folder holding limbrush (default build/release)
 #   --out DIR     where the store, the run log, the game's output and the
 #                 snapshots go (default: a new /tmp/window-play.XXXXXX)
@@ -70,6 +70,9 @@ for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || { echo "window_play: Xvfb did not start (see $out/xvfb.log)" >&2; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$out/display")"
 
+# A returning player: the hero chosen and no daily reward due, so the start screen comes first.
+"$game" --store "$out/progress.db" store set Player 0 >/dev/null
+"$game" --store "$out/progress.db" store set DailyReward.NextRewardTime "1/1/9999 12:00:00 AM" >/dev/null
 SDL_AUDIODRIVER=dummy "$game" --store "$out/progress.db" --log "$out/run.jsonl" \
   >"$out/game.stdout" 2>"$out/game.stderr" &
 game_pid=$!
@@ -507,6 +510,9 @@ class Player:
             frame = self.eyes.frame()
             seen = self.eyes.handle(frame, near=None if handle is None else
                                     (handle[0] + last_move[0], handle[1] + last_move[1]))
+            if seen and handle and math.hypot(seen[0] - handle[0] - last_move[0],
+                                              seen[1] - handle[1] - last_move[1]) > self.eyes.handle_size:
+                seen = None  # a jump across the screen: another white disc (a ball), not the handle
             if seen is None and handle is None:
                 # Not in view yet: move toward the goal marker until the handle comes in.
                 if self.eyes.goal(frame, None) is None:

@@ -5,6 +5,7 @@
 #include "LimbScene.h"
 
 #include "character/IkTargetMove.h"
+#include "platform/camera/Camera.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -15,7 +16,27 @@ namespace {
 using platform::Vector2;
 using platform::Vector3;
 
-class LimbHandleTest : public LimbSceneTest {};
+class LimbHandleTest : public LimbSceneTest {
+protected:
+    platform::GameObject& Band(IKType limb) const { return Handle(limb).transform().Find("Link")->gameObject(); }
+    bool BandShown(IKType limb) const { return Band(limb).GetComponent<platform::Image>()->enabled(); }
+
+    // The band inside the right hand's handle runs from the handle's rim to the hand on screen.
+    void ExpectBandFromHandleToHand() const {
+        ASSERT_TRUE(BandShown(IKType::rightHand)) << "the hand is out from under its handle";
+        const platform::Transform& handle = Handle(IKType::rightHand).transform();
+        const Vector2 centre(handle.position().x, handle.position().y);
+        const Vector2 hand = ScreenOf(Target(IKType::rightHand).ikTarget->position());
+        const float scale = handle.lossyScale().x;
+        const float rim = platform::RectTransform::Find(handle.gameObject())->rect().width * 0.5f * scale;
+        const float length = platform::RectTransform::Find(Band(IKType::rightHand))->sizeDelta().x * scale;
+        EXPECT_NEAR(rim + length, Vector2::Distance(centre, hand), 0.5f) << "it ends on the hand";
+        const Vector3 mid = Band(IKType::rightHand).transform().position();
+        const Vector2 expected = centre + (hand - centre).normalized() * (rim + length * 0.5f);
+        EXPECT_NEAR(mid.x, expected.x, 0.5f) << "it lies between the handle and the hand";
+        EXPECT_NEAR(mid.y, expected.y, 0.5f);
+    }
+};
 
 void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, tolerance);
@@ -85,35 +106,36 @@ TEST_F(LimbHandleTest, TheHandleNeverLeavesItsPanel) {
         EXPECT_EQ(handle.isDragging, c.direct);
         EXPECT_NEAR(handle.localArea.x, c.expected.x, 1e-2f);
         EXPECT_NEAR(handle.localArea.y, c.expected.y, 1e-2f);
-        Release(start.x + c.fingerMove.x, start.y + c.fingerMove.y);
+        // Held at the edge, the handle comes back as soon as the finger does.
+        const Vector2 held = HandleLocal(IKType::rightHand);
+        const Vector2 back(c.fingerMove.x > 0 ? -30.0f : 30.0f, c.fingerMove.y > 0 ? -20.0f : 20.0f);
+        MoveTo(start.x + c.fingerMove.x + back.x, start.y + c.fingerMove.y + back.y);
+        EXPECT_NEAR(handle.localArea.x, held.x + back.x, 1e-2f);
+        EXPECT_NEAR(handle.localArea.y, held.y + back.y, 1e-2f);
+        Release(start.x + c.fingerMove.x + back.x, start.y + c.fingerMove.y + back.y);
         control->DoAction(IKType::rightHand, false, nullptr, 0, false);  // take it back for the next case
         Frame();
     }
 }
 
-// Dragged far past what the arm reaches and past its goal, the hand's target (and with it
-// the handle, which the target places) stops at the limb's reach or the goal's distance
-// from the shoulder, with the slack; the body goes as far as it is dragged.
-TEST_F(LimbHandleTest, AHandleDraggedFarStaysOnItsLimb) {
+// Dragged far past what the arm reaches, the handle stays with the finger, the hand
+// stretches toward it as far as the arm goes, and the band from the handle shows the hand.
+TEST_F(LimbHandleTest, AHandleDraggedPastTheLimbsReachShowsTheLimbByItsBand) {
     HandOver({IKType::rightHand}, true);
     const IkTargetMove& hand = Target(IKType::rightHand);
     const platform::Transform& forearm = *hand.ikTarget->parent();
     const platform::Transform& shoulder = *forearm.parent();
     const float arm = Vector3::Distance(shoulder.position(), forearm.position()) +
                       Vector3::Distance(forearm.position(), hand.ikTarget->position());
-    const float limit = std::max(arm, Vector3::Distance(shoulder.position(), goal->transform().position())) +
-                        IkTargetMove::kReachSlack;
-    const Vector3 far = shoulder.position() + Vector3(0, 3, 3);
-    EXPECT_LE(Vector3::Distance(shoulder.position(), hand.WithinReach(far)), limit + 1e-4f);
-    EXPECT_GT(Vector3::Distance(shoulder.position(), hand.WithinReach(far)), limit - 1e-3f) << "toward the finger";
-    const Vector3 near = shoulder.position() + Vector3(0, 0.1f, 0.2f);
-    ExpectNear(hand.WithinReach(near), near);
-    ExpectNear(Target(IKType::spine).WithinReach(far), far);
+    EXPECT_FALSE(BandShown(IKType::rightHand)) << "the hand sits under its handle";
 
     Press(100, 100);
-    for (int step = 1; step <= 8; ++step) MoveTo(100 + 250 * step, 100 + 250 * step);
-    EXPECT_GT(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), arm) << "the finger pulled it out";
-    EXPECT_LE(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), limit + 1e-3f);
+    for (int step = 1; step <= 8; ++step) MoveTo(100 + 150 * step, 100 + 150 * step);
+    EXPECT_GT(Vector3::Distance(shoulder.position(), TargetAt(IKType::rightHand)), arm) << "the finger took it far";
+    const float stretch = Vector3::Distance(shoulder.position(), hand.ikTarget->position());
+    EXPECT_GT(stretch, arm * 0.95f) << "the hand reaches as far as it can";
+    EXPECT_LE(stretch, arm + 1e-3f);
+    ExpectBandFromHandleToHand();
 }
 
 TEST_F(LimbHandleTest, TheHandleTurnsGreenAsTheLimbReachesItsGoal) {

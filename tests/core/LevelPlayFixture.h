@@ -76,6 +76,11 @@ protected:
         return *go;
     }
 
+    // Queues a pointer event for the next frame.
+    void Pointer(platform::InputEvent::Kind kind, platform::Vector2 at) {
+        pointer_->next.push_back(platform::InputEvent::Pointer(kind, at));
+    }
+
     // A press and a release on the element's centre, one frame each.
     void Tap(const platform::GameObject& element) {
         platform::RectTransform* rect = platform::RectTransform::Find(element);

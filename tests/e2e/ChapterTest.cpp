@@ -1,7 +1,9 @@
 // The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
 // from a fresh store wins every level (the twelve of the catalogue with its four fights,
 // the football game it asks for after the fourth and the seventh, the bonus levels the
-// bonus panel offers at the fifth and the ninth), pays the expected coins, leaves "Level" = 12,
+// bonus panel offers at the fifth and the ninth, and the open world after every play but
+// the two that ask for football, where the brawler is bought on the first visit), pays the
+// expected coins, leaves "Level" = 12,
 // reports each level's start and completion in order, replays identically with the
 // same seed, and a run killed midway goes on from the stored level with nothing lost.
 // The built-in player's skill and profile: a low skill misses, takes longer and loses fights
@@ -50,7 +52,13 @@ constexpr struct Bonus {
     int at, coins;
 } kBonuses[] = {{4, 400}, {8, 300}};
 
-// One level the built-in player leaves through its end panel, in the chapter's order.
+// After every level and side game but the levels that ask for football, the open world;
+// on the first visit the built-in player buys the cheapest point there, the brawler.
+constexpr int kWorldPurchase = 100;
+constexpr const char* kWorldProgression = "MetaLevel_Open_World";
+
+// One level the built-in player leaves (through its end panel, or the world's close button),
+// in the chapter's order.
 struct Panel {
     std::string kind;
     int coins;
@@ -70,8 +78,16 @@ std::vector<Panel> ChapterPanels() {
         if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
             panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});
     }
-    return panels;
+    std::vector<Panel> withWorld;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        withWorld.push_back(panels[i]);
+        const bool football = i + 1 < panels.size() && panels[i + 1].kind == "meta:football";
+        if (!football) withWorld.push_back({"world", withWorld.size() == 1 ? -kWorldPurchase : 0, kWorldProgression});
+    }
+    return withWorld;
 }
+
+bool IsWorld(const Panel& p) { return p.kind == "world"; }
 
 int CoinsOfPanels(size_t n) {
     int coins = 0;
@@ -163,14 +179,17 @@ protected:
     // how many side games (with their coins) are still to come. A run ended inside a side
     // game drops it: the start-up clears "MetaLevel", and a bonus level's offer is not repeated.
     struct Progress {
-        int coins = 0, left = 0, leftCoins = 0;
+        int coins = 0, left = 0, leftCoins = 0, footballs = 0;  // footballs: those of the side games left
         static Progress Read(const std::string& store, int won, int money) {
             Progress p;
             p.coins = CoinsAfter(won);
             const int meta = Stored(store, "MetaLevel");
             const bool inFootball = meta >= 0 && meta < 14;
             for (int after : kFootballAfter) {
-                if (after >= won) p.Left(kFootballCoins);
+                if (after >= won) {
+                    p.Left(kFootballCoins);
+                    ++p.footballs;
+                }
                 else if (!(after == won - 1 && inFootball)) p.coins += kFootballCoins;
             }
             for (const Bonus& b : kBonuses) {
@@ -223,7 +242,13 @@ TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEvery
     for (size_t i = 0; i < panels.size(); ++i) {
         const std::string line = "level " + std::to_string(i + 1) + " " + panels[i].kind + " won\n";
         EXPECT_NE(run.printed.find(line), std::string::npos) << line;
-        if (panels[i].kind == "bonus") expected.push_back(panels[i + 1].progression + "_Game_Start");  // offered there
+        if (IsWorld(panels[i])) {
+            // The world loads again around the character bought on the first visit.
+            for (int load = 0; load < (panels[i].coins < 0 ? 2 : 1); ++load)
+                expected.push_back(panels[i].progression + "_Game_Start");
+            continue;
+        }
+        if (panels[i].kind == "bonus") expected.push_back(panels[i + 2].progression + "_Game_Start");  // offered there
         expected.push_back(panels[i].progression + "_Game_Start");
         expected.push_back(panels[i].progression + "_Game_Complete");
     }
@@ -232,11 +257,12 @@ TEST_F(ChapterTest, TheBuiltInPlayerWinsTheChapterFromAFreshStoreAndReportsEvery
 }
 
 TEST_F(ChapterTest, TheVideoClaimPaysMoreThanTheSingleClaim) {
+    // Two levels and the world after each: the brawler bought there, a reward spot's coins taken by video.
     const ChapterRun run = PlayChapter("video", 1, 4, {"--autoplay-video"});
     ASSERT_EQ(run.status, 0) << run.summary;
     EXPECT_NE(run.summary.find("autoplay: 4 levels won, 0 failed"), std::string::npos) << run.summary;
-    EXPECT_EQ(run.storedLevel, "Level = 4\n");
-    EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(4));
+    EXPECT_EQ(run.storedLevel, "Level = 2\n");
+    EXPECT_GT(Stored(StorePath("video"), "Money"), CoinsAfter(2));
 }
 
 // A player who reacts late (two seconds after each hand-over) still wins every normal
@@ -260,9 +286,9 @@ TEST_F(ChapterTest, ALatePlayerWinsEveryLevelOfTheChapterAndNamesEachOne) {
     for (size_t i = 0; i < ends.size(); ++i) {
         if (ends[i].second != "failed") continue;
         EXPECT_NE(ends[i].first, "normal") << "level " << i + 1 << "\n" << out;
-        // The retry may first be interrupted by the bonus offer its reload shows.
+        // The retry may first be interrupted by the bonus offer its reload shows (and the world after it).
         size_t next = i + 1;
-        while (next < ends.size() && ends[next].first == "bonus") ++next;
+        while (next < ends.size() && (ends[next].first == "bonus" || ends[next].first == "world")) ++next;
         if (next < ends.size()) {
             EXPECT_EQ(ends[next], std::make_pair(ends[i].first, std::string("won"))) << out;
         }
@@ -289,13 +315,18 @@ TEST_F(ChapterTest, ARunKilledMidwayContinuesFromTheStoredLevelWithNothingLost) 
 
     const int won = std::max(Stored(store, "Level"), 0);
     ASSERT_LT(won, kChapterLevels) << "the kill came too late to test a restart";
-    const int money = std::max(Stored(store, "Money"), 0);
+    // Coins are in the balance or paid into the world's brawler (a purchase may have been cut short).
+    const int money = std::max(Stored(store, "Money"), 0) + std::max(Stored(store, "world_c_2"), 0);
     const Progress at = Progress::Read(store, won, money);
     EXPECT_EQ(money, at.coins) << "the coins of the won levels are all kept";
-    const ChapterRun resumed = PlayChapter("killed", 1, kChapterLevels - won + at.left);
+    // The rest of the plays, each followed by the world but the levels that ask for football.
+    const int plays = kChapterLevels - won + at.left;
+    const ChapterRun resumed = PlayChapter("killed", 1, 2 * plays - at.footballs);
     ASSERT_EQ(resumed.status, 0) << resumed.summary;
     EXPECT_EQ(resumed.storedLevel, "Level = 12\n");
-    EXPECT_EQ(Stored(store, "Money"), at.coins + (CoinsAfter(kChapterLevels) - CoinsAfter(won)) + at.leftCoins);
+    EXPECT_EQ(Stored(store, "world_c_2"), kWorldPurchase);
+    EXPECT_EQ(Stored(store, "Money") + kWorldPurchase,
+              at.coins + (CoinsAfter(kChapterLevels) - CoinsAfter(won)) + at.leftCoins);
     const std::vector<std::string> names = Progressions(resumed);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Level_" + std::to_string(won + 1) + "_Game_Start");

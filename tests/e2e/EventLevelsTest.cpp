@@ -1,7 +1,8 @@
 // The levels dressed with scripted events (the breaking bridge, the companion to rescue,
 // the look-out that stops the character) played from the outside: the built-in player
-// plays the whole catalogue of the main scene from a fresh store through the pointer
-// only, and wins every level, these among them, each as a normal level.
+// plays the whole catalogue of the main scene (with its visits of the open world) from a
+// fresh store through the pointer only, and wins every level, these among them, each as a
+// normal level.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,18 +45,29 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     ASSERT_EQ(eventLevels.size(), 3u);
 
     // The side games between the catalogue's levels: football after the fourth and the
-    // seventh, the meta games (their three levels, then basketball) after the fourteenth, a
-    // bonus level offered on the start of every fourth level after the first (four offers),
-    // each one more level the player leaves.
-    const auto sideGamesBefore = [](int level) {
-        constexpr int kMetaGamesAfter = 13, kMetaGamesPlays = 4;
+    // seventh, a bonus level offered on the start of every fourth level after the first
+    // (four offers), each one more level the player leaves; the meta games' entry is three
+    // plays more (its three levels, then basketball).
+    const int metaGames = int(std::find(names.begin(), names.end(), "Meta Games") - names.begin()) + 1;
+    const auto sideGamesBefore = [metaGames](int level) {
         int n = 0;
         for (int after : {3, 6}) n += after + 1 < level;
-        if (kMetaGamesAfter + 1 < level) n += kMetaGamesPlays;
+        if (metaGames < level) n += 3;
         for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
         return n;
     };
-    const int panels = int(names.size()) + sideGamesBefore(int(names.size()) + 1);
+    // And a visit of the open world after every play but the two levels that ask for football and
+    // the plays next to a scene of its own: the level before the meta games, their three levels and
+    // the basketball after them; the level before basketball and basketball itself.
+    const int basketball = int(std::find(names.begin(), names.end(), "Basketball") - names.begin()) + 1;
+    const auto worldsBefore = [&](int level) {
+        int footballs = 0;
+        for (int after : {3, 6}) footballs += after + 1 < level;
+        const int besideScenes = (metaGames < level ? 5 : 0) + (basketball < level ? 2 : 0);
+        return level - 1 + sideGamesBefore(level) - footballs - besideScenes;
+    };
+    const auto lineOf = [&](int level) { return level + sideGamesBefore(level) + worldsBefore(level); };
+    const int panels = lineOf(int(names.size())) + 1;  // the last level and the world after it
     const fs::path store = fs::temp_directory_path() / ("limbrush_events_" + std::to_string(::getpid()) + ".store");
     fs::remove(store);
     std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", std::to_string(panels),
@@ -69,7 +82,7 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("autoplay: " + std::to_string(panels) + " levels won, 0 failed"), std::string::npos) << out;
     for (int n : eventLevels)
-        EXPECT_NE(out.find("level " + std::to_string(n + sideGamesBefore(n)) + " normal won"), std::string::npos)
+        EXPECT_NE(out.find("level " + std::to_string(lineOf(n)) + " normal won"), std::string::npos)
             << "level " << n << "\n" << out;
 }
 

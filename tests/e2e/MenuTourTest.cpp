@@ -49,17 +49,19 @@ TEST(MenuTourTest, AFreshPlayerVisitsEveryScreenAndEachRewardIsPaidOnce) {
     fs::create_directories(dir);
     const std::string store = (dir / "menus.store").string();
     std::string out;
-    ASSERT_EQ(RunLimbrush({"--headless", "--autoplay-menus", "--levels", "2", "--seed", "7", "--store", store}, &out), 0)
+    ASSERT_EQ(RunLimbrush({"--headless", "--autoplay-menus", "--levels", "3", "--seed", "7", "--store", store}, &out), 0)
         << out;
     EXPECT_NE(out.find("menus: visited daily reward, fortune wheel, stories, settings, characters"), std::string::npos)
         << out;
     EXPECT_EQ(out.find("could not be done"), std::string::npos) << out;
-    EXPECT_NE(out.find("level 2 normal won"), std::string::npos) << out;
+    // The world follows the first level; the brawler bought on the character screen counts as bought there.
+    EXPECT_NE(out.find("level 2 world won"), std::string::npos) << out;
+    EXPECT_NE(out.find("level 3 normal won"), std::string::npos) << out;
 
     const int daily = NumberAfter(out, R"(daily reward: day 1 collected, \+(\d+) coins)");
     const int prize = NumberAfter(out, R"(fortune wheel: prize \w+, \+(\d+) coins)");
     const int price = NumberAfter(out, R"(Brawler bought for (\d+) coins)");
-    const int levelCoins = NumberAfter(out, R"(autoplay: 2 levels won, 0 failed, (\d+) coins)");
+    const int levelCoins = NumberAfter(out, R"(autoplay: 3 levels won, 0 failed, (\d+) coins)");
     EXPECT_EQ(daily, 100);
     EXPECT_GE(prize, 0);
     EXPECT_EQ(price, 100);

@@ -7,6 +7,7 @@ import re
 SUFFIXES = {"_Game_Start": "start", "_Game_Complete": "complete", "_Game_Fail": "fail"}
 COINS = re.compile(r"^coins: [+-]?\d+ = (-?\d+)$")
 REWARD = re.compile(r"^reward paid: code (\d+)$")
+WORLD = "MetaLevel_Open_World"  # the open world's start reports
 LEVEL_LINE = re.compile(r"^level (\d+) (\S+) (won|failed)$")
 SKIP_CODE = 12  # the fail panel's skip-level video
 
@@ -64,6 +65,8 @@ class RunLog:
                 self.revenue.append((t, parameter(record, "ad_format"), float(parameter(record, "value") or 0)))
 
     def level(self, t, level, what):
+        if level == WORLD:
+            return  # the open world is visited between levels, not played to an end
         if what == "start":
             self.attempts.append({"level": level, "start": t, "end": None, "result": "open", "misses": 0,
                                   "coins": self.coins[-1][1]})
@@ -76,7 +79,7 @@ class RunLog:
             self.coins.append((t, int(m.group(1))))
         elif m := REWARD.match(text):
             self.codes.append((t, int(m.group(1)), attempt["level"] if attempt else None))
-        elif m := LEVEL_LINE.match(text):
+        elif (m := LEVEL_LINE.match(text)) and m.group(2) != "world":
             self.kinds.append(m.group(2))
         elif text == "autoplay: missed the goal" and attempt:
             attempt["misses"] += 1

@@ -110,7 +110,8 @@ def simulate(args):
     if args.minutes:
         limit = ["--seconds", str(args.minutes * 60)]
     else:
-        limit = ["--levels", str(args.levels or catalogue_length(ROOT / "data"))]
+        # The built-in player counts each visit of the open world (after every level) as a level too.
+        limit = ["--levels", str(2 * (args.levels or catalogue_length(ROOT / "data")))]
     plan = player_plan(population, args.players, args.seed)
     jobs = args.jobs or len(os.sched_getaffinity(0))
     progress = Progress(len(plan))
