@@ -204,6 +204,7 @@ void AutoPlayer::CountLevelEnds(const IKControll& game) {
 
 void AutoPlayer::EnterPanel(EndPanel now, const std::function<std::pair<std::string, std::string>()>& level) {
     videoRefused_ = false;
+    hurdles_.LevelEnded();
     panelFrames_ = 0;
     LeavePanel();
     // The panel shows over the level it ends; the next one is loaded when it closes.
@@ -290,6 +291,8 @@ AutoPlayer::Choice AutoPlayer::ButtonToPress(const IKControll& game) const {
         return videoRefused_ ? Choice{NamedButton(*game.BonusLevelPanel, "Close")}
                              : Choice{NamedButton(*game.BonusLevelPanel, "Play"), true};
     if (Shown(game.StartGamePanal)) return {NamedButton(*game.StartGamePanal, "StartButton")};
+    if (const HurdlePlayer::Press power = hurdles_.Next(game, options_.claimVideo && !videoRefused_); power.button)
+        return {power.button, power.video};
     return {};
 }
 
@@ -468,7 +471,7 @@ bool AutoPlayer::Settled(const IKControll& game, int limb) {
 // The slow player is as late on every level: a level asks no faster reaction of a new
 // player than any other.
 bool AutoPlayer::ReactingLate(const IKControll& game) {
-    if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game))) return false;
+    if (options_.lateBy <= 0.0 || failedLevels_.count(LevelId(game)) || hurdles_.SeenAnotherChance()) return false;
     if (!handOverAt_) handOverAt_ = platform::Time::time;
     return platform::Time::time - *handOverAt_ < options_.lateBy;
 }

@@ -3,7 +3,7 @@
 // through the pointer: it presses the start button, drags the shown limb handle onto
 // its goal marker (or scrubs sideways where the action is scrubbed), lifts and touches
 // again when the next limb's handle takes over, plays each mini-game with its own
-// gesture (`MiniGamePlayer`), walks the open world (`WorldPlayer`), claims the win panel's reward (1x, or
+// gesture (`MiniGamePlayer`), answers the power offers (`HurdlePlayer`), walks the open world (`WorldPlayer`), claims the win panel's reward (1x, or
 // the video multiplier), skips or retries on the fail panel, takes the bonus level
 // offer (closes it when no video comes) and waits while a full-screen ad runs to its
 // end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
@@ -23,6 +23,7 @@
 // with the profile's chances from the run's seed.
 #include "app/BasketballPlayer.h"
 #include "app/MetaScenePlayer.h"
+#include "app/HurdlePlayer.h"
 #include "app/MiniGamePlayer.h"
 #include "app/WorldPlayer.h"
 #include "app/MenuTour.h"
@@ -133,6 +134,7 @@ private:
     MiniGamePlayer miniGames_;
     BasketballPlayer basketball_;
     MetaScenePlayer metaScene_;
+    HurdlePlayer hurdles_;
     WorldPlayer world_;
     EndPanel panel_ = EndPanel::None;
     std::string endedKind_;  // the kind of the level the end panel shows over

@@ -3,6 +3,8 @@
 #include "app/AppTypes.h"
 #include "basketball/BasketballRegistration.h"
 #include "combat/CombatRegistration.h"
+#include "hurdles/HurdlesRegistration.h"
+#include "hurdles/PowerRewards.h"
 #include "meta/MetaRegistration.h"
 #include "metascene/MetaSceneRegistration.h"
 #include "minigames/MiniGameRegistration.h"
@@ -71,6 +73,7 @@ void RegisterAllTypes() {
     RegisterCharacterTypes(registry);
     RegisterLevelPlayTypes(registry);
     RegisterCombat(registry);
+    RegisterHurdles(registry);
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterWorld(registry);
@@ -84,6 +87,7 @@ void RegisterAllRewards() {
     static const bool registered = [] {
         RegisterLevelPlayRewards();
         RegisterEconomyRewards();
+        RegisterPowerRewards();
         return true;
     }();
     (void)registered;

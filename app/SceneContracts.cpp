@@ -1,6 +1,9 @@
 #include "app/SceneContracts.h"
 
 #include "character/ActionIKTrigger.h"
+#include "hurdles/Bullet.h"
+#include "hurdles/PlayerPowers.h"
+#include "hurdles/ShooterControl.h"
 #include "metascene/MyIKActionTrigger.h"
 #include "combat/FighterControl.h"
 #include "combat/FighterWeapon.h"
@@ -62,6 +65,9 @@ public:
         for (const PlayerSelection* screen : object.GetComponents<PlayerSelection>()) CheckRoster(*screen);
         for (const FortuneWheel* wheel : object.GetComponents<FortuneWheel>()) CheckWheel(*wheel);
         for (const MetaGamePoint* point : object.GetComponents<MetaGamePoint>()) CheckWorldPrice(*point);
+        // The power show turns the camera to its power view.
+        if (rig_ && object.GetComponent<PlayerPowers>())
+            CheckView(object, nullptr, "PlayerPowers", PlayerPowers::kPowerView, false);
         for (const Transform* child : object.transform().children()) Visit(child->gameObject());
     }
 
@@ -157,11 +163,13 @@ private:
         }
     }
 
-    // An opponent arms its weapon, comes back to the camera view it names, and with health
-    // has a move (move number, speed and push) for each exchange: each task it ends.
+    // An opponent arms its weapon (a shooter's may be its projectile), comes back to the camera
+    // view it names, and with health has a move (move number, speed and push) for each exchange:
+    // each task it ends.
     void CheckFighter(const FighterControl& fighter) {
         const LevelManager* level = fighter.GetComponentInParent<LevelManager>();
-        if (!fighter.Weapon || !fighter.Weapon->GetComponent<FighterWeapon>() ||
+        const bool shot = fighter.Weapon && fighter.GetComponent<ShooterControl>() && fighter.Weapon->GetComponent<Bullet>();
+        if (!fighter.Weapon || !(shot || fighter.Weapon->GetComponent<FighterWeapon>()) ||
             !fighter.Weapon->GetComponent<platform::Collider>())
             Report(fighter.gameObject(), "Weapon", "expected a weapon object with a collider and a FighterWeapon");
         if (rig_) CheckView(fighter.gameObject(), level, "cameraPosition", fighter.cameraPosition, false);

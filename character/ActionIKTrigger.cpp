@@ -2,6 +2,7 @@
 
 #include "shell/SoundManager.h"
 #include "shell/VibrationsManager.h"
+#include "character/ActionHazard.h"
 #include "character/Cameralook.h"
 #include "character/CharacterAnimationTrigger.h"
 #include "character/GFCharacter.h"
@@ -56,6 +57,17 @@ void ResetCharacterPosition() {
     if (CharacterAnimationTrigger* character = PlayerCharacter()) character->ResetPosition();
 }
 
+platform::GameObject* FirstEnterTrigger() {
+    LevelStage* level = CurrentLevel();
+    return level && !level->actionEnterTriggers.empty() ? level->actionEnterTriggers.front().get() : nullptr;
+}
+
+// The scripted obstacle of the current task, on its first enter trigger.
+ScriptedObstacle* TaskObstacle() {
+    platform::GameObject* enter = FirstEnterTrigger();
+    return enter ? enter->GetComponent<ScriptedObstacle>() : nullptr;
+}
+
 }  // namespace
 
 void ActionIKTrigger::OnTriggerEnter(platform::Collider& other) {
@@ -90,6 +102,7 @@ void ActionIKTrigger::ReachFinishLine() {
     if (Paricles) Paricles->SetActive(true);
     if (VibrationsManager* vibrations = VibrationsManager::instance.get()) vibrations->TriggerSuccess();
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayOneShotClip(sounds->clapSound);
+    if (TaskObstacle()) FirstEnterTrigger()->SetActive(false);
     if (LevelMiniGame* miniGame = LevelMiniGame::OnLevel()) miniGame->OnFinishLine();
 }
 
@@ -109,6 +122,17 @@ void ActionIKTrigger::StartAction() {
     if (!fight && !actionIks.empty()) SetPlayerGravity(false);
     if (moveZ)
         if (PlayerIKSetup* rig = PlayerRig()) rig->RagdollOn(true);
+    if (ScriptedObstacle* obstacle = TaskObstacle()) obstacle->ActionStarted();
+    EnterObstacle();
+}
+
+// Inside a scripted obstacle the character moves with it (and may float).
+void ActionIKTrigger::EnterObstacle() {
+    auto* obstacle = GetComponentInParent<ScriptedObstacle>();
+    LimbControl* control = LevelController();
+    if (!obstacle || !control || !control->playerTransform || !transform().parent()) return;
+    control->playerTransform->SetParent(transform().parent());
+    if (obstacle->KeepsCharacterAfloat()) SetPlayerGravity(false);
 }
 
 void ActionIKTrigger::ArmIdleInterstitial() {
@@ -148,6 +172,10 @@ void ActionIKTrigger::WakeEndTriggers(bool startRole) {
             opponent->Attack();
             if (startRole) fight = true;
         }
+        if (auto* hazard = end->GetComponent<ActionHazard>()) {
+            hazard->ActionStarted();
+            if (startRole && hazard->MakesFight()) fight = true;
+        }
         end->SetActive(true);
     }
 }
@@ -166,6 +194,11 @@ void ActionIKTrigger::CountGoalEntries(platform::Collider& other) {
         if (auto* rig = entry.GetComponentInParent<PlayerIKSetup>())
             for (const auto& limb : rig->bonesIks)
                 if (limb) limb->gameObject().SetActive(false);
+        CheckTargetComplete();
+    }
+    if (auto* projectile = entry.GetComponent<CountedProjectile>()) {
+        playerTriggers.push_back(&entry);
+        if (projectile->Flies()) entry.SetActive(false);
         CheckTargetComplete();
     }
 }
@@ -216,6 +249,14 @@ void ActionIKTrigger::PutAwayEndTriggers() {
             companion->ActionCompleted();
             HidePauseButton();
             Invoke("ShowMissionCompletePanal", 2.0f);
+            continue;
+        }
+        if (auto* hazard = end->GetComponent<ActionHazard>()) {
+            hazard->ActionCompleted();
+            continue;
+        }
+        if (auto* obstacle = end->GetComponentInParent<ScriptedObstacle>()) {
+            obstacle->EnableOwnAnimation();
             continue;
         }
         end->SetActive(false);

@@ -67,6 +67,7 @@ public:
 private:
     void ReachFinishLine();
     void StartAction();
+    void EnterObstacle();
     // An idle player at this action point gets the countdown interstitial.
     void ArmIdleInterstitial();
     void CountGoalEntries(platform::Collider& other);

@@ -2,6 +2,7 @@
 
 #include "shell/SoundManager.h"
 #include "shell/VibrationsManager.h"
+#include "character/ActionHazard.h"
 #include "character/ActionIKTrigger.h"
 #include "character/Cameralook.h"
 #include "character/LevelContext.h"
@@ -162,6 +163,10 @@ void CharacterAnimationTrigger::ShowClaws(bool value) { ShowHandProps(Claws, val
 void CharacterAnimationTrigger::ShowKnuckles(bool value) { ShowHandProps(Knuckles, value); }
 void CharacterAnimationTrigger::ShowSpringThings(bool value) { ShowHandProps(springThings, value); }
 void CharacterAnimationTrigger::DisableRegularGloves() { ShowAll(regularGloves, false); }
+
+void CharacterAnimationTrigger::ExtraHurdleGameComplete() {
+    if (auto* obstacle = GetComponentInParent<ScriptedObstacle>()) obstacle->ScriptGameComplete();
+}
 
 void CharacterAnimationTrigger::MissionComplete() {
     DoAction(0);

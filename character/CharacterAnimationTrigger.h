@@ -75,6 +75,8 @@ public:
     void SetPos();
     void RigidbodyX(int unused);
     void PickupItem();
+    // The scripted obstacle the character is inside plays the end of its script.
+    void ExtraHurdleGameComplete();
 
 private:
     void ShowHandProps(const Objects& props, bool value);

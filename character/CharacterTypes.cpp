@@ -131,7 +131,8 @@ void RegisterAnimationBridge(platform::TypeRegistry& r) {
         .Method("ResetRotation", &T::ResetRotation)
         .Method("SetPos", &T::SetPos)
         .Method<int>("RigidbodyX", &T::RigidbodyX)
-        .Method("PickupItem", &T::PickupItem);
+        .Method("PickupItem", &T::PickupItem)
+        .Method("ExtraHurdleGameComplete", &T::ExtraHurdleGameComplete);
 }
 
 void RegisterRig(platform::TypeRegistry& r) {

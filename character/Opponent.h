@@ -22,6 +22,12 @@ public:
 
     // The action the opponent takes part in has started (or an exchange starts again): it strikes.
     virtual void Attack() = 0;
+    // Stops its attack (a power is being granted) or resumes it at half speed.
+    virtual void StopAttack(bool status) = 0;
+    // Strikes again with its first move at full speed (it has just knocked the character down).
+    virtual void RestartAttack() = 0;
+    // The exchange starts over: the same task again, the opponent strikes again.
+    virtual void RepeatExchange() = 0;
     // The limbs the player works in the current exchange.
     virtual const std::vector<IKType>& ExchangeLimbs() const = 0;
     // Where its weapon is, or null without one.

@@ -1,5 +1,6 @@
 #include "character/PlayerIKSetup.h"
 
+#include "character/ActionHazard.h"
 #include "character/LevelContext.h"
 #include "character/LevelMiniGame.h"
 #include "character/LevelStage.h"
@@ -43,6 +44,9 @@ void PlayerIKSetup::ShowEndTriggers() {
         if (const Opponent* opponent = end->GetComponent<Opponent>())
             if (const platform::Transform* weapon = opponent->WeaponPoint())
                 forceDirection = transform().position() - weapon->position();
+        // ... or the hurdle that struck it.
+        if (auto* hazard = end->GetComponent<ActionHazard>())
+            if (const platform::Transform* from = hazard->ThrowsFrom()) forceDirection = transform().position() - from->position();
         end->SetActive(true);
     }
 }

@@ -117,6 +117,17 @@ void FighterControl::StopAttack(bool status) {
     if (animator) animator->SetFloat("AttackSpeed", status ? 0.0f : CurrentSpeed() * 0.5f);
 }
 
+void FighterControl::RestartAttack() {
+    attackIndex = 0;
+    attackSpeed = 1.0f;
+    Attack();
+}
+
+void FighterControl::RepeatExchange() {
+    FighterWeapon::batCollided = false;
+    if (auto* level = dynamic_cast<LevelManager*>(CurrentLevel())) level->RepeatTask();
+}
+
 void FighterControl::WeaponOnOff(int status) {
     if (!Weapon) return;
     if (auto* collider = Weapon->GetComponent<platform::Collider>()) collider->SetEnabled(status == 1);

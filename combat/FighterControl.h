@@ -69,7 +69,9 @@ public:
     // The next death clip of the opponent's gender, in turn (null when that list is empty).
     std::shared_ptr<platform::AudioClip> DeathClip();
     void Attack() override;
-    void StopAttack(bool status);
+    void StopAttack(bool status) override;
+    void RestartAttack() override;
+    void RepeatExchange() override;
     void WeaponOnOff(int status);
     void ResetCamera();
     // The hit: `point` is where the character's limb touched, `by` what touched.

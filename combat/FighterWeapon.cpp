@@ -102,11 +102,7 @@ void FighterWeapon::KnockDown() {
         game->RagdollToggle(true);
     }
     hit = true;
-    if (FighterControl* fighter = fighterControl.get()) {
-        fighter->attackIndex = 0;
-        fighter->attackSpeed = 1.0f;
-        fighter->Attack();
-    }
+    if (FighterControl* fighter = fighterControl.get()) fighter->RestartAttack();
 }
 
 void FighterWeapon::ShowMissionFailPanal() {

@@ -26,11 +26,6 @@ T TableEntry(const std::vector<T>& table, int index) {
     return table[size_t(std::min(index, int(table.size()) - 1))];
 }
 
-ActionIKTrigger* FirstEnterTrigger(const LevelStage& level) {
-    const auto& enter = level.actionEnterTriggers;
-    return !enter.empty() && enter.front() ? enter.front()->GetComponent<ActionIKTrigger>() : nullptr;
-}
-
 }  // namespace
 
 void HealthController::Start() {
@@ -111,14 +106,7 @@ platform::Sequence HealthController::MovePlayer(Vector3 pos) {
 
 void HealthController::CheckFightEnd() {
     FighterWeapon::batCollided = false;
-    auto* level = dynamic_cast<LevelManager*>(CurrentLevel());
-    if (!level) return;
-    if (!level->actionEnterTriggers.empty() && level->actionEnterTriggers.front())
-        level->actionEnterTriggers.front()->SetActive(false);
-    --level->taskIndex;
-    level->SetTask();
-    level->TaskComplete = false;
-    if (ActionIKTrigger* enter = FirstEnterTrigger(*level)) enter->StartActionExternally();
+    if (auto* level = dynamic_cast<LevelManager*>(CurrentLevel())) level->RepeatTask();
 }
 
 }  // namespace game

@@ -128,6 +128,7 @@ void IKControll::ResetForLoad() {
     if (playerCamera) playerCamera->SlowFollow = false;
     SetRewardButtonsInteractable(true);
     Show(TryPowerPanelRingFight, false);
+    CancelInvoke("ShowTryPowerRingFight");  // a fight left within its first second offers nothing later
     platform::Time::timeScale = 1.0f;
     GameEnd = false;
 }

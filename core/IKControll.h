@@ -68,6 +68,8 @@ public:
     platform::Ref<platform::Text> levelNoTxt, currentLevetText, nextLevelText, worldNameText;
     platform::Ref<LevelBar> levelBar;
     platform::Ref<platform::GameObject> TryPowerTimer, TryPowerPanelRingFight;
+    // The character's power shows (a PowerShow).
+    platform::Ref<platform::MonoBehaviour> playerPowers;
     platform::Ref<platform::GameObject> BonusLevelPanel;
     platform::Ref<platform::GameObject> cashAnimMeta, CongratsText;
     platform::Ref<platform::GameObject> backButton, PausePanel;
@@ -149,6 +151,21 @@ public:
     void OnPressingStepByStepProgressButton();
     void ShowCollapsibleBanner();
     void HideCollapsibleBanner();
+
+    // ---- powers (IKControllPowers.cpp) ----
+    static constexpr float kRingFightOfferDelay = 1.0f;
+    // The try-power button (bound as "TryPower"; the button object itself is `TryPower`):
+    // the countdown panel, which asks for the gloves' video by itself.
+    void OfferTryPower();
+    void WatchVideoTryPower(int adNum);
+    void GivePower();
+    void ShowTryPowerRingFight();
+    void WatchVideoTryPowerRingFight();
+    void GivePowerRingFight();
+    platform::Sequence HoldFightBehindVideo();
+    // Until a full-screen video asked for just now is over (real seconds; none coming: at once).
+    static constexpr float kVideoArrival = 1.0f, kVideoPoll = 0.05f;
+    static platform::Sequence WaitOutVideo();
 
     // ---- level-end rewards (IKControllRewards.cpp) ----
     platform::Sequence StartLevelRewardImageFill(float target, int unlockIndex);

@@ -71,6 +71,7 @@ void IKControll::StartFight() {
     Show(StartGamePanal, false);
     Show(MainMenuButtons, false);
     TriggerPlayer("StartWalk");
+    Invoke("ShowTryPowerRingFight", kRingFightOfferDelay);
 }
 
 void IKControll::StartGameRegularly() {
@@ -146,6 +147,8 @@ void IKControll::LevelFail(std::string failReason) {
     LevelReports::SendFailReason(levelNumber, failReason, mission);
 
     Show(TryPower, false);
+    // A knock-down's slow motion ends with the level: the panel and what follows run at full speed.
+    platform::Time::timeScale = 1.0f;
     if (tutorialManager) tutorialManager->HideTutorials();
     if (VibrationsManager::instance) VibrationsManager::instance->TriggerFailure();
     PlayClip(&SoundManager::levelFailClip);

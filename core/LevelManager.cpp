@@ -61,6 +61,15 @@ void LevelManager::ReplaceTask() {
     StartTaskInForce();
 }
 
+void LevelManager::RepeatTask() {
+    if (!actionEnterTriggers.empty() && actionEnterTriggers.front()) actionEnterTriggers.front()->SetActive(false);
+    --taskIndex;
+    SetTask();
+    TaskComplete = false;
+    if (!actionEnterTriggers.empty() && actionEnterTriggers.front())
+        if (auto* enter = actionEnterTriggers.front()->GetComponent<ActionIKTrigger>()) enter->StartActionExternally();
+}
+
 void LevelManager::SetActionAndEnterTriggers() {
     for (auto& trigger : actionEnterTriggers) {
         if (!trigger) continue;

@@ -30,6 +30,9 @@ public:
     void SetTask() override;
     // Swaps the task in force for extraTask (the task number stays).
     void ReplaceTask();
+    // The task in force starts over: its first enter trigger is hidden, the task is set
+    // again and its action starts without the character entering a volume.
+    void RepeatTask();
     void SetActionAndEnterTriggers();
     // Re-arms the enter triggers (hide, show) and switches their colliders.
     void ChangeStateOfActionEnterTriggers(bool state);

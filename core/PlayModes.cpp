@@ -45,8 +45,10 @@ const PlayModeHandler& PlayModes::ModeFor(const LevelChoice& choice) {
 }
 
 const LevelKindHandler* PlayModes::KindOf(const LevelManager& level) {
-    for (const auto& kind : Kinds())
-        if (kind->Plays(level)) return kind.get();
+    // The floors above register their kinds after level play's own: a kind of theirs may
+    // narrow level play's regular run (a run with hurdles), so the latest is asked first.
+    for (auto kind = Kinds().rbegin(); kind != Kinds().rend(); ++kind)
+        if ((*kind)->Plays(level)) return kind->get();
     platform::Log::Error(fmt::format("PlayModes: no kind of level plays \"{}\"", level.gameObject().name));
     return nullptr;
 }

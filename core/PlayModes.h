@@ -1,7 +1,9 @@
 #pragma once
 // The play modes and level kinds the level controller delegates to, registered once
 // at start-up (level play registers its own; the mode folders add theirs). Claims of
-// the modes, and of the kinds, exclude each other: the first that holds is the one.
+// the modes exclude each other: the first that holds is the one. A kind is asked in
+// the reverse order of registration, so a kind of a higher floor may take some of the
+// levels a kind of level play would play (a run with hurdles is still a run).
 #include "core/LevelKindHandler.h"
 #include "core/PlayModeHandler.h"
 

@@ -1,5 +1,6 @@
 #include "meta/BallSportKind.h"
 
+#include "character/ActionHazard.h"
 #include "core/IKControll.h"
 #include "core/LevelManager.h"
 #include "shell/Shown.h"
@@ -20,6 +21,9 @@ void BallSportKind::OnStart(IKControll& game) const {
         if (level.MetaAnimIndex != -1) game.playerAnimator->SetInteger("Action", level.MetaAnimIndex);
     }
     if (level.MiniGameProp != -1) game.ShowMiniGameProp();
+    // A scripted obstacle on the first enter trigger starts its clips with the game.
+    if (!level.actionEnterTriggers.empty() && level.actionEnterTriggers.front())
+        if (auto* obstacle = level.actionEnterTriggers.front()->GetComponent<ScriptedObstacle>()) obstacle->StartAnim(1);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "combat/FighterWeapon.h"
 #include "combat/HealthController.h"
 #include "tests/core/LevelPlayFixture.h"
+#include "tests/support/Catalogue.h"
 
 #include "character/IkTargetMove.h"
 #include "character/PlayerIKSetup.h"
@@ -16,10 +17,11 @@
 namespace game::test {
 namespace {
 
-constexpr int kFight1 = 4;  // catalogue indexes of the fight levels
-constexpr int kFight2 = 6;
-constexpr int kFight3 = 9;  // after the witch mini-game at index 7
-constexpr int kFight4 = 11;
+// Catalogue indexes of the fight levels.
+const int kFight1 = CataloguePosition("Fight1");
+const int kFight2 = CataloguePosition("Fight2");
+const int kFight3 = CataloguePosition("Fight3");
+const int kFight4 = CataloguePosition("Fight4");
 
 class FightTest : public LevelPlayFixture {
 protected:

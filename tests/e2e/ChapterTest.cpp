@@ -1,6 +1,6 @@
 // The first chapter played from the outside: `limbrush --headless --autoplay --levels 16`
-// from a fresh store wins every level (the twelve of the catalogue with its four fights,
-// the football game it asks for after the fourth and the seventh, the bonus levels the
+// from a fresh store wins every level (the twelve of the catalogue with its two fights and
+// its hurdles, the football game it asks for after the fourth and the eighth, the bonus levels the
 // bonus panel offers at the fifth and the ninth, and the open world after every play but
 // the two that ask for football, where the brawler is bought on the first visit), pays the
 // expected coins, leaves "Level" = 12,
@@ -32,11 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kChapterLevels = 12;
-// What each level of the catalogue pays with the 1x claim (the fights are levels 5, 7, 10 and 12, the
-// witch mini-game level 8).
-constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 400, 350, 350, 400, 400, 450};
-constexpr int kFights[] = {5, 7, 10, 12};
-constexpr int kWitch = 8;
+// What each level of the catalogue pays with the 1x claim (the fights are levels 5 and 8, the
+// hurdle levels 7 and 12, the glass wall with its power pick-up level 9, the witch mini-game level 10).
+constexpr int kRewards[kChapterLevels] = {100, 150, 200, 250, 300, 300, 350, 400, 400, 350, 350, 350};
+constexpr int kFights[] = {5, 8};
+constexpr int kHurdles[] = {7, 12};
+constexpr int kPower = 9;
+constexpr int kWitch = 10;
 constexpr int CoinsAfter(int levels) {
     int coins = 0;
     for (int i = 0; i < levels; ++i) coins += kRewards[i];
@@ -44,7 +46,7 @@ constexpr int CoinsAfter(int levels) {
 }
 // After these levels (zero-based) the catalogue asks for the football game; a goal from
 // the green zone pays 500 with the 1x claim.
-constexpr int kFootballAfter[] = {3, 6};
+constexpr int kFootballAfter[] = {3, 7};
 constexpr int kFootballCoins = 500;
 // The bonus panel on the start of these levels (zero-based) offers a bonus level: the
 // special-event level (400), then the first bonus level (300).
@@ -73,7 +75,12 @@ std::vector<Panel> ChapterPanels() {
         for (size_t b = 0; b < std::size(kBonuses); ++b)
             if (kBonuses[b].at == i) panels.push_back({"bonus", kBonuses[b].coins, "MetaLevel_" + std::to_string(15 + b)});
         const bool fight = std::find(std::begin(kFights), std::end(kFights), level) != std::end(kFights);
-        const std::string kind = fight ? "fight" : level == kWitch ? "minigame:witch" : "normal";
+        const bool hurdle = std::find(std::begin(kHurdles), std::end(kHurdles), level) != std::end(kHurdles);
+        const std::string kind = fight    ? "fight"
+                                 : hurdle ? "hurdle"
+                                 : level == kPower ? "power"
+                                 : level == kWitch ? "minigame:witch"
+                                                   : "normal";
         panels.push_back({kind, kRewards[i], "Level_" + std::to_string(level)});
         if (std::find(std::begin(kFootballAfter), std::end(kFootballAfter), i) != std::end(kFootballAfter))
             panels.push_back({"meta:football", kFootballCoins, "MetaLevel_" + std::to_string(++footballs)});

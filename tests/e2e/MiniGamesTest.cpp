@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFreshStore) {
     const fs::path store = fs::temp_directory_path() / ("limbrush_minigames_" + std::to_string(::getpid()) + ".db");
     fs::remove(store);
-    // 33 plays and 24 visits of the open world between them: none before a football game or the
+    // 39 plays and 30 visits of the open world between them: none before a football game or the
     // meta games, and none next to the meta games' or basketball's scenes.
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "57",
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "69",
                                      "--seed",   "7",          "--store",    store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -29,7 +29,7 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: 57 levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: 69 levels won, 0 failed"), std::string::npos) << out;
     // Their places among the plays move as the catalogue and its side games grow: each is won.
     for (const char* line : {" minigame:witch won", " minigame:security won", " minigame:dragthrow won",
                              " minigame:balloon won", " minigame:wedding won", " minigame:archery won",
