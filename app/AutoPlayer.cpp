@@ -1,6 +1,8 @@
 #include "app/AutoPlayer.h"
 
 #include "app/ScreenButtons.h"
+#include "basketball/BasketBallControl.h"
+#include "metascene/MyMetaIk.h"
 
 #include "character/ActionIKTrigger.h"
 #include "character/CharacterAnimationTrigger.h"
@@ -109,6 +111,14 @@ AutoPlayer::AutoPlayer(Options options)
 void AutoPlayer::Poll(double, std::vector<InputEvent>& events) {
     if (const MetaHandler* football = MetaHandler::instance.get()) {
         if (!tally_.gaveUp) PlayFootball(*football, events);
+        return;
+    }
+    if (const BasketBallControl* basketball = BasketBallControl::instance.get()) {
+        if (!tally_.gaveUp) PlayBasketball(*basketball, events);
+        return;
+    }
+    if (const MyMetaIk* metaScene = MyMetaIk::instance.get()) {
+        if (!tally_.gaveUp) PlayMetaScene(*metaScene, events);
         return;
     }
     const IKControll* game = IKControll::instance.get();
@@ -406,6 +416,49 @@ void AutoPlayer::KickFootball(const MetaHandler& football, std::vector<InputEven
         return;
     }
     MoveTo(position_ + Vector2(kScrubStep, 0.0f), events);
+}
+
+// ---- the basketball scene ----
+
+void AutoPlayer::PlayBasketball(const BasketBallControl& basketball, std::vector<InputEvent>& events) {
+    const EndPanel now = Shown(basketball.LevelCompletePanal.get()) ? EndPanel::Win
+                         : Shown(basketball.LevelFailPanal.get())   ? EndPanel::Fail
+                                                                    : EndPanel::None;
+    const std::string id = std::string(BasketballPlayer::Kind()) + " " + std::to_string(BasketBallControl::ReportNumber());
+    if (now != panel_) EnterPanel(now, [&id] { return std::pair{std::string(BasketballPlayer::Kind()), id}; });
+    ++panelFrames_;
+    if (Busy(events)) return;
+    const BasketballPlayer::Situation situation{claimByVideo_ && !videoRefused_,
+                                                options_.lateBy > 0.0 && !failedLevels_.count(id), panelFrames_};
+    const BasketballPlayer::Press press = basketball_.Next(basketball, situation);
+    if (!press.button) return;
+    if (down_) Lift(events);
+    Tap(*press.button, events);
+    videoAsked_ = press.video;
+    if (press.video) wait_ = kVideoPatience;
+}
+
+// ---- the stand-alone meta scene ----
+
+void AutoPlayer::PlayMetaScene(const MyMetaIk& metaScene, std::vector<InputEvent>& events) {
+    const EndPanel now = MetaScenePlayer::Won() ? EndPanel::Win : EndPanel::None;
+    if (now != panel_)
+        EnterPanel(now, [] {
+            return std::pair{std::string(MetaScenePlayer::Kind()),
+                             std::string(MetaScenePlayer::Kind()) + " " + std::to_string(keys::MetaSceneLevel.Get() + 1)};
+        });
+    if (Busy(events)) return;
+    const std::optional<MetaScenePlayer::Step> step = metaScene_.Next(metaScene, down_, position_);
+    if (!step) return;
+    switch (step->kind) {
+        case MetaScenePlayer::Step::Kind::Tap:
+            if (down_) Lift(events);
+            Tap(*step->button, events);
+            break;
+        case MetaScenePlayer::Step::Kind::Press: Press(step->at, events); break;
+        case MetaScenePlayer::Step::Kind::Move: MoveTo(step->at, events); break;
+        case MetaScenePlayer::Step::Kind::Lift: Lift(events); break;
+    }
 }
 
 bool AutoPlayer::Settled(const IKControll& game, int limb) {

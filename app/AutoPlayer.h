@@ -9,7 +9,8 @@
 // end, rates the game on the rate-us panel (five stars as a video player, two otherwise),
 // retries on the no-internet panel; with `idleOnce` it leaves the first action that counts
 // down to an interstitial alone until the countdown is over. In the football scene it stops the shot meter in its green zone, swipes the kick
-// as the sweeping ball turns toward the goal, and claims the prize (or retries a miss). It reads what is on screen
+// as the sweeping ball turns toward the goal, and claims the prize (or retries a miss); the basketball
+// scene it plays with `BasketballPlayer`, the stand-alone meta scene with `MetaScenePlayer`. It reads what is on screen
 // from the level controller and counts the levels it won and failed, printing
 // "level <n> <kind> won|failed" as it leaves each end panel. A slow player reacts
 // late on the first attempt of each level: it lets some seconds of game time pass
@@ -21,6 +22,8 @@
 // choices of each end panel (video or 1x, take the character, leave the game) are drawn
 // with the profile's chances from the run's seed.
 #include "app/MetaGamePlayer.h"
+#include "app/BasketballPlayer.h"
+#include "app/MetaScenePlayer.h"
 #include "app/HurdlePlayer.h"
 #include "app/MiniGamePlayer.h"
 #include "app/WorldPlayer.h"
@@ -42,8 +45,10 @@ class Component;
 
 namespace game {
 
+class BasketBallControl;
 class IKControll;
 class MetaHandler;
+class MyMetaIk;
 
 class AutoPlayer : public platform::InputSource {
 public:
@@ -87,6 +92,8 @@ private:
     void PlayFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
     Choice FootballButton(const MetaHandler& football) const;
     void KickFootball(const MetaHandler& football, std::vector<platform::InputEvent>& events);
+    void PlayBasketball(const BasketBallControl& basketball, std::vector<platform::InputEvent>& events);
+    void PlayMetaScene(const MyMetaIk& metaScene, std::vector<platform::InputEvent>& events);
     void LeavePanel();  // counts and prints the level the end panel showed over
     // Draws this end panel's choices from the profile.
     void Choose(EndPanel panel);
@@ -127,6 +134,8 @@ private:
     Tally tally_;
     MiniGamePlayer miniGames_;
     MetaGamePlayer metaGames_;
+    BasketballPlayer basketball_;
+    MetaScenePlayer metaScene_;
     HurdlePlayer hurdles_;
     WorldPlayer world_;
     EndPanel panel_ = EndPanel::None;

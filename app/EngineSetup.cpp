@@ -1,10 +1,12 @@
 #include "app/EngineSetup.h"
 
 #include "app/AppTypes.h"
+#include "basketball/BasketballRegistration.h"
 #include "combat/CombatRegistration.h"
 #include "hurdles/HurdlesRegistration.h"
 #include "hurdles/PowerRewards.h"
 #include "meta/MetaRegistration.h"
+#include "metascene/MetaSceneRegistration.h"
 #include "minigames/MiniGameRegistration.h"
 #include "world/WorldRegistration.h"
 #include "app/SceneLook.h"
@@ -75,6 +77,8 @@ void RegisterAllTypes() {
     RegisterMiniGames(registry);
     RegisterMeta(registry);
     RegisterWorld(registry);
+    RegisterBasketball(registry);
+    RegisterMetaScene(registry);
     RegisterAppTypes(registry);
     UseLevelMenuHost();
 }

@@ -4,6 +4,7 @@
 #include "hurdles/Bullet.h"
 #include "hurdles/PlayerPowers.h"
 #include "hurdles/ShooterControl.h"
+#include "metascene/MyIKActionTrigger.h"
 #include "combat/FighterControl.h"
 #include "combat/FighterWeapon.h"
 #include "combat/HealthController.h"
@@ -58,6 +59,8 @@ public:
     void Visit(const GameObject& object) {
         for (const PlayerIKSetup* setup : object.GetComponents<PlayerIKSetup>()) CheckLimbTargets(*setup);
         for (const ActionIKTrigger* trigger : object.GetComponents<ActionIKTrigger>()) CheckTrigger(*trigger);
+        for (const MyIKActionTrigger* trigger : object.GetComponents<MyIKActionTrigger>())
+            if (trigger->animStartIndex != 0) CheckGoals(*trigger);
         for (const LevelManager* level : object.GetComponents<LevelManager>()) CheckStartView(*level);
         for (const FighterControl* fighter : object.GetComponents<FighterControl>()) CheckFighter(*fighter);
         for (const RewardBar* bar : object.GetComponents<RewardBar>()) CheckSegments(*bar);
@@ -134,8 +137,9 @@ private:
         return enters(level->extraTask) || std::any_of(level->levelTasks.begin(), level->levelTasks.end(), enters);
     }
 
-    // The action hands limb i its goal endTarget[i].
-    void CheckGoals(const ActionIKTrigger& trigger) {
+    // The action hands limb i its goal endTarget[i] (the main scene's triggers and the meta scene's).
+    template <class Trigger>
+    void CheckGoals(const Trigger& trigger) {
         const size_t limbs = trigger.actionIks.size(), goals = trigger.endTarget.size();
         if (goals != limbs) {
             Report(trigger.gameObject(), "endTarget",

@@ -2,6 +2,8 @@
 
 #include "character/ActionIKTrigger.h"
 #include "character/CameraAndHitPointOffSet.h"
+#include "character/LevelContext.h"
+#include "character/LimbControl.h"
 #include "character/Cameralook.h"
 #include "character/Opponent.h"
 #include "character/PlayerIKSetup.h"
@@ -45,7 +47,7 @@ void LevelManager::StartTaskInForce() {
 void LevelManager::SetTask() {
     ++taskIndex;
     if (taskIndex >= int(levelTasks.size())) {
-        IKControll* controller = IKControll::instance.get();
+        LimbControl* controller = LevelController();  // the main scene's, or a scene's own
         if (controller && controller->playerIKSetup) controller->playerIKSetup->RagdollOn(false);
         return;
     }

@@ -246,7 +246,13 @@ void RegisterRewardWidgets(TypeRegistry& r) {
         .Method<bool>("SetNeedleAnimState", &RewardBar::SetNeedleAnimState)
         .Method("Get1xReward", &RewardBar::Get1xReward)
         .Method("VideoMultipleReward", &RewardBar::VideoMultipleReward)
-        .Method("GetMultipleReward", &RewardBar::GetMultipleReward);
+        .Method("GetMultipleReward", &RewardBar::GetMultipleReward)
+        .Method("Get1xRewardBasketBall", &RewardBar::Get1xRewardBasketBall)
+        .Method("VideoMultipleRewardBasketball", &RewardBar::VideoMultipleRewardBasketball)
+        .Method("GetMultipleRewardBasketBall", &RewardBar::GetMultipleRewardBasketBall)
+        .Method("Get1xRewardFootball", &RewardBar::Get1xRewardFootball)
+        .Method("VideoMultipleRewardFootball", &RewardBar::VideoMultipleRewardFootball)
+        .Method("GetMultipleRewardFootball", &RewardBar::GetMultipleRewardFootball);
     using S = RewardSpeedoMeter;
     r.Type<S>("RewardSpeedoMeter")
         .Field("needle", &S::needle)
@@ -265,7 +271,10 @@ void RegisterRewardWidgets(TypeRegistry& r) {
         .Method("GetMultipleReward", &S::GetMultipleReward)
         .Method("Get1xRewardFootball", &S::Get1xRewardFootball)
         .Method("VideoMultipleRewardFootball", &S::VideoMultipleRewardFootball)
-        .Method("GetMultipleRewardFootball", &S::GetMultipleRewardFootball);
+        .Method("GetMultipleRewardFootball", &S::GetMultipleRewardFootball)
+        .Method("Get1xRewardBasketBall", &S::Get1xRewardBasketBall)
+        .Method("VideoMultipleRewardBasketball", &S::VideoMultipleRewardBasketball)
+        .Method("GetMultipleRewardBasketBall", &S::GetMultipleRewardBasketBall);
     r.Type<ScaleDownAnim>("ScaleDownAnim")
         .Field("m_rect", &ScaleDownAnim::m_rect)
         .Field("m_scaleDown", &ScaleDownAnim::m_scaleDown)

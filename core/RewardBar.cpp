@@ -1,6 +1,7 @@
 #include "core/RewardBar.h"
 
 #include "core/IKControll.h"
+#include "core/RewardPanel.h"
 #include "platform/ui/Collider2D.h"
 #include "services/AdsManager.h"
 #include "services/Data_Corvane.h"
@@ -54,20 +55,44 @@ void RewardBar::SetNeedleAnimState(bool state) {
     if (needleAnim) needleAnim->SetEnabled(state);
 }
 
-void RewardBar::Get1xReward() {
+void RewardBar::StopAtOne() {
     SetNeedleAnimState(false);
     once = true;
     currentMultiplier = 1;
-    TakeReward();
 }
 
-void RewardBar::VideoMultipleReward() {
+void RewardBar::AskForVideo(RewardCode code) {
     SetNeedleAnimState(false);
-    Data_Corvane::WatchVideoIndex = int(RewardCode::MultipleReward);
+    Data_Corvane::WatchVideoIndex = int(code);
     if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(kPlacement);
 }
 
+void RewardBar::Get1xReward() {
+    StopAtOne();
+    TakeReward();
+}
+
+void RewardBar::VideoMultipleReward() { AskForVideo(RewardCode::MultipleReward); }
+
 void RewardBar::GetMultipleReward() { TakeReward(); }
+
+void RewardBar::Get1xRewardBasketBall() {
+    StopAtOne();
+    RewardPanel::Claim(RewardPanel::Basketball());
+}
+
+void RewardBar::VideoMultipleRewardBasketball() { AskForVideo(RewardCode::MultipleRewardBasketball); }
+
+void RewardBar::GetMultipleRewardBasketBall() { RewardPanel::Claim(RewardPanel::Basketball()); }
+
+void RewardBar::Get1xRewardFootball() {
+    StopAtOne();
+    RewardPanel::Claim(RewardPanel::Football());
+}
+
+void RewardBar::VideoMultipleRewardFootball() { AskForVideo(RewardCode::MultipleRewardFootball); }
+
+void RewardBar::GetMultipleRewardFootball() { RewardPanel::Claim(RewardPanel::Football()); }
 
 // Both claim buttons go dead (one claim per win) and the coin animation plays;
 // its end takes the coins (IKControll::GiveReward).

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/scene/MonoBehaviour.h"
 #include "platform/ui/Text.h"
+#include "shell/RewardCode.h"
 
 #include <vector>
 
@@ -33,12 +34,21 @@ public:
     void Get1xReward();
     void VideoMultipleReward();
     void GetMultipleReward();
+    // The basketball and the football scenes' win panels (`RewardPanel`): the same claims.
+    void Get1xRewardBasketBall();
+    void VideoMultipleRewardBasketball();
+    void GetMultipleRewardBasketBall();
+    void Get1xRewardFootball();
+    void VideoMultipleRewardFootball();
+    void GetMultipleRewardFootball();
 
     // The multiplier of a segment; 0 (none) above the last segment.
     static int MultiplierOf(int segment);
 
 private:
     void TakeReward();
+    void StopAtOne();
+    void AskForVideo(RewardCode code);
 };
 
 }  // namespace game

@@ -105,7 +105,7 @@ void RewardSpeedoMeter::GetMultipleReward() {
 
 void RewardSpeedoMeter::Get1xRewardFootball() {
     StopAtOne();
-    TakeFootballReward();
+    RewardPanel::Claim(RewardPanel::Football());
 }
 
 void RewardSpeedoMeter::VideoMultipleRewardFootball() {
@@ -115,14 +115,22 @@ void RewardSpeedoMeter::VideoMultipleRewardFootball() {
 
 void RewardSpeedoMeter::GetMultipleRewardFootball() {
     currentMultiplier = multiplier;
-    TakeFootballReward();
+    RewardPanel::Claim(RewardPanel::Football());
 }
 
-void RewardSpeedoMeter::TakeFootballReward() {
-    RewardPanel* panel = RewardPanel::Football();
-    if (!panel) return;
-    panel->SetRewardButtonsInteractable(false);
-    panel->ShowMoneyAddAnim();
+void RewardSpeedoMeter::Get1xRewardBasketBall() {
+    StopAtOne();
+    RewardPanel::Claim(RewardPanel::Basketball());
+}
+
+void RewardSpeedoMeter::VideoMultipleRewardBasketball() {
+    Data_Corvane::WatchVideoIndex = int(RewardCode::MultipleRewardBasketball);
+    if (AdsManager::Instance) AdsManager::Instance->ShowRewarded(kPlacement);
+}
+
+void RewardSpeedoMeter::GetMultipleRewardBasketBall() {
+    currentMultiplier = multiplier;
+    RewardPanel::Claim(RewardPanel::Basketball());
 }
 
 void RewardSpeedoMeter::TakeReward() {

@@ -52,6 +52,10 @@ public:
     void Get1xRewardFootball();
     void VideoMultipleRewardFootball();
     void GetMultipleRewardFootball();
+    // The basketball scene's win panel.
+    void Get1xRewardBasketBall();
+    void VideoMultipleRewardBasketball();
+    void GetMultipleRewardBasketBall();
 
 private:
     float NeedleAngle() const;
@@ -60,7 +64,6 @@ private:
     void Highlight(int zone, bool on);
     platform::Sequence ArmStopButton();
     void TakeReward();
-    void TakeFootballReward();
     void StopAtOne();
 };
 

@@ -472,7 +472,10 @@ void OnFootball(RewardCode code, std::function<void(MetaHandler&)> action) {
 void RegisterRewards() {
     if (RewardActions::Has(RewardCode::MultipleRewardFootball)) return;
     OnFootball(RewardCode::MultipleRewardFootball, [](MetaHandler& h) {
-        if (h.rewardSpeedoMeter) h.rewardSpeedoMeter->GetMultipleRewardFootball();
+        if (h.rewardSpeedoMeter)
+            h.rewardSpeedoMeter->GetMultipleRewardFootball();
+        else
+            RewardPanel::Claim(&h);  // a needle bar: its multiplier stays in force
     });
     OnFootball(RewardCode::SkipFootball, [](MetaHandler& h) { h.SkipLevelFootball(); });
     RewardActions::RegisterAsk("RewardSpeedoMeter", "VideoMultipleRewardFootball", RewardCode::MultipleRewardFootball);

@@ -21,6 +21,9 @@ inline constexpr int MetaLevelNone = -1;
 inline constexpr int MetaLevelFirstBonus = 14;   // first bonus / special-event level
 inline constexpr int MetaLevelSpecial = 18;      // marks a special level for ShouldBeEnabled
 
+// The stand-alone meta scene's level: its own index, so the main game's "Level" stays as it is there.
+inline const FixedKey<int> MetaSceneLevel{"MetaSceneLevel", 0};
+
 // 1 = the next level load plays the special mission at "speicalLevelIndex".
 inline const FixedKey<int> LoadMisson{"LoadMisson", 0};
 inline const FixedKey<int> SpeicalLevelIndex{"speicalLevelIndex", 0};

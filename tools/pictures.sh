@@ -27,11 +27,13 @@ pictures=(
   "football  2.6  -  FootBall the kick winding up, the ball on its sweep and the shot meter"
   "minigame_witch     9.5  9  -        stirring the witch's cauldron"
   "minigame_security  9    16 -        scanning with the magnifying glass"
-  "minigame_dragthrow 5.5  23 -        a body dragged to the drop zone"
-  "minigame_balloon   10.5 24 -        floating away on the pumped balloon"
-  "minigame_wedding   9.5  25 -        the couple facing each other at a guest"
-  "minigame_archery   10.5 26 -        the arrow on the target"
-  "minigame_cricket   15.4 27 -        the struck cricket ball"
+  "minigame_dragthrow 5.5  24 -        a body dragged to the drop zone"
+  "minigame_balloon   10.5 25 -        floating away on the pumped balloon"
+  "minigame_wedding   9.5  26 -        the couple facing each other at a guest"
+  "minigame_archery   10.5 28 -        the arrow on the target"
+  "minigame_cricket   15.4 29 -        the struck cricket ball"
+  "basketball         0.95 -  BasketBall a perfect shot on its way into the basket"
+  "meta_scene         3.7  -  MetaGame the right leg's handle and its goal marker on the ball"
 )
 for row in "${pictures[@]}"; do
   read -r name at level scene _ <<<"$row"

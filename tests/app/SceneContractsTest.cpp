@@ -65,7 +65,8 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
         {"goals.json",
          {{"Level/TwoHands", "endTarget", "expected one goal per entry of actionIks (2), found 1"},
           {"Level/Hole", "endTarget", "goal 1 (of rightLeg) is empty"},
-          {"Level/FightStart", "endTarget", "expected one goal per entry of actionIks (1), found 0"}}},
+          {"Level/FightStart", "endTarget", "expected one goal per entry of actionIks (1), found 0"},
+          {"Level/MetaKick", "endTarget", "expected one goal per entry of actionIks (1), found 0"}}},
         {"camera.json",
          {{"OldLevel/Far", "cameraPosition", "camera view 3 " + viewMissing + "targetsOld, which has 3"},
           {"OldLevel/Unset", "cameraPosition", "camera view 2 " + viewMissing + "targetsOld, which has 3"},
@@ -117,7 +118,7 @@ TEST_F(SceneContractsTest, EachBrokenContractIsReportedWhereItIs) {
 
 TEST_F(SceneContractsTest, WithoutARigCameraViewsAreNotChecked) {
     EXPECT_TRUE(Check("camera.json", std::nullopt).empty());
-    EXPECT_EQ(Check("goals.json", std::nullopt).size(), 3u);  // the other contracts still hold
+    EXPECT_EQ(Check("goals.json", std::nullopt).size(), 4u);  // the other contracts still hold
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ protected:
         auto source = std::make_unique<TestPointer>();
         pointer_ = source.get();
         platform::Input::SetSource(std::move(source));
-        platform::SceneManager::SetBuildScenes({"Splash", "MainMenu", "FootBall"}, "Splash");
+        platform::SceneManager::SetBuildScenes({"Splash", "MainMenu", "FootBall", "BasketBall", "MetaGame"}, "Splash");
     }
 
     // The real main scene, as the build loads it, for a returning player: the first
