@@ -74,12 +74,7 @@ void RegisterControl(TypeRegistry& r) {
 
 // The basketball scene's controller, while one lives.
 void OnBasketball(RewardCode code, std::function<void(BasketBallControl&)> action) {
-    RewardActions::Register(code, [code, action = std::move(action)] {
-        if (BasketBallControl* control = BasketBallControl::instance.get())
-            action(*control);
-        else
-            platform::Log::Dev("Reward code " + RewardCodeText(code) + ": no basketball scene");
-    });
+    RewardActions::RegisterOn<BasketBallControl>(code, "basketball scene", std::move(action));
 }
 
 // Once per table: a second registration of the types leaves the actions as they are.

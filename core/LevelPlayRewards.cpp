@@ -14,7 +14,6 @@
 #include "services/Data_Corvane.h"
 #include "services/RewardActions.h"
 
-#include <fmt/format.h>
 
 #include <functional>
 
@@ -23,12 +22,7 @@ namespace {
 
 // An action on the level controller, skipped (with a development line) while there is none.
 void OnController(RewardCode code, std::function<void(IKControll&)> action) {
-    RewardActions::Register(code, [code, action = std::move(action)] {
-        if (IKControll* controller = IKControll::instance.get())
-            action(*controller);
-        else
-            platform::Log::Dev(fmt::format("Reward code {}: no level controller", int(code)));
-    });
+    RewardActions::RegisterOn<IKControll>(code, "level controller", std::move(action));
 }
 
 void HideTryPowerPanel(IKControll& c) {

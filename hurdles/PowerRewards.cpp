@@ -5,7 +5,6 @@
 #include "platform/core/Log.h"
 #include "services/RewardActions.h"
 
-#include <fmt/format.h>
 
 #include <functional>
 
@@ -14,12 +13,7 @@ namespace game {
 namespace {
 
 void OnController(RewardCode code, std::function<void(IKControll&)> action) {
-    RewardActions::Register(code, [code, action = std::move(action)] {
-        if (IKControll* game = IKControll::instance.get())
-            action(*game);
-        else
-            platform::Log::Dev(fmt::format("Reward code {}: no level controller", int(code)));
-    });
+    RewardActions::RegisterOn<IKControll>(code, "level controller", std::move(action));
 }
 
 // The power, then the hand props of one kind (claws, knuckles or springs) and none of the others.

@@ -460,12 +460,7 @@ void RegisterCamera(TypeRegistry& r) {
 
 // The football scene's controller, while one lives.
 void OnFootball(RewardCode code, std::function<void(MetaHandler&)> action) {
-    RewardActions::Register(code, [code, action = std::move(action)] {
-        if (MetaHandler* handler = MetaHandler::instance.get())
-            action(*handler);
-        else
-            platform::Log::Dev("Reward code " + RewardCodeText(code) + ": no football scene");
-    });
+    RewardActions::RegisterOn<MetaHandler>(code, "football scene", std::move(action));
 }
 
 // Once per table: a second registration of the types leaves the actions as they are.

@@ -7,6 +7,7 @@
 // ask of an operation that does not exist is refused, and paying a code without an
 // action is reported (nothing is paid). Codes whose owners
 // are not built yet simply have no action; Missing() lists them.
+#include "platform/core/Log.h"
 #include "shell/RewardCode.h"
 
 #include <functional>
@@ -22,6 +23,17 @@ public:
     using Action = std::function<void()>;
 
     static void Register(RewardCode code, Action action);
+    // `code` acts on the scene's live `T::instance` (its controller's run-local reference);
+    // while none lives the code pays nothing and a development line says "no `what`".
+    template <class T>
+    static void RegisterOn(RewardCode code, const std::string& what, std::function<void(T&)> action) {
+        Register(code, [code, what, action = std::move(action)] {
+            if (T* owner = T::instance.get())
+                action(*owner);
+            else
+                platform::Log::Dev("Reward code " + RewardCodeText(code) + ": no " + what);
+        });
+    }
     static bool Has(RewardCode code);
     // The codes without an action, in order of value.
     static std::vector<RewardCode> Missing();

@@ -54,12 +54,7 @@ void RegisterJoystick(TypeRegistry& r) {
 
 // An action on the level controller, skipped (with a development line) while there is none.
 void OnController(RewardCode code, std::function<void(IKControll&)> action) {
-    RewardActions::Register(code, [code, action = std::move(action)] {
-        if (IKControll* game = IKControll::instance.get())
-            action(*game);
-        else
-            platform::Log::Dev("Reward code " + RewardCodeText(code) + ": no level controller");
-    });
+    RewardActions::RegisterOn<IKControll>(code, "level controller", std::move(action));
 }
 
 // Once per table: a second registration of the types leaves the actions as they are.

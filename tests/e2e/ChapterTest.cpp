@@ -11,6 +11,7 @@
 // choices steer the run. The option checks of the built-in player come first; last, a run
 // with the network gone for a while shows the service flows in its log.
 #include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+using game::test::RunLimbrush;
+using game::test::Stored;
 
 namespace fs = std::filesystem;
 
@@ -112,17 +116,6 @@ int CoinsOfPanels(size_t n) {
 const int kChapterPanels = int(ChapterPanels().size());
 const int kChapterCoins = CoinsOfPanels(ChapterPanels().size());
 
-int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
-    args.insert(args.begin(), "limbrush");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string printed = testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    return status;
-}
-
 struct ChapterRun {
     int status = -1;
     std::string printed;
@@ -140,13 +133,6 @@ protected:
     ~ChapterTest() override { fs::remove_all(dir_); }
 
     std::string StorePath(const std::string& name) const { return (dir_ / (name + ".store")).string(); }
-
-    static int Stored(const std::string& store, const std::string& key) {
-        std::string out;
-        RunLimbrush({"store", "get", key, "--store", store}, &out);
-        const size_t at = out.find(" = ");
-        return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
-    }
 
     // One run of the built-in player on the named store (fresh the first time).
     ChapterRun PlayChapter(const std::string& name, unsigned seed, int levels = kChapterPanels,

@@ -4,6 +4,7 @@
 // character in "Player", the video character unlocked, the music on, and "Money" holding
 // exactly the daily reward, the wheel prize, the two levels' coins less the price paid.
 #include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +17,10 @@
 
 namespace {
 
+using game::test::RunLimbrush;
+using game::test::Stored;
+
 namespace fs = std::filesystem;
-
-int RunLimbrush(std::vector<std::string> args, std::string* out = nullptr) {
-    args.insert(args.begin(), "limbrush");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string printed = testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    return status;
-}
-
-int Stored(const std::string& store, const std::string& key) {
-    std::string out;
-    RunLimbrush({"store", "get", key, "--store", store}, &out);
-    const size_t at = out.find(" = ");
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + 3));
-}
 
 // The number after `prefix` in the one line that holds it.
 int NumberAfter(const std::string& text, const std::string& pattern) {

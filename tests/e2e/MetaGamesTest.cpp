@@ -3,6 +3,7 @@
 // only (golf's two attempts, bowling's three with a strike, every fire out) and its prize
 // is paid into "Money" once; the player is back on the normal catalogue afterwards.
 #include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,10 @@
 
 namespace {
 
+using game::test::RunLimbrush;
+using game::test::Stored;
+
 namespace fs = std::filesystem;
-
-int Limbrush(std::vector<std::string> args, std::string* out = nullptr) {
-    args.insert(args.begin(), "limbrush");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string printed = testing::internal::GetCapturedStdout();
-    if (out) *out = printed;
-    return status;
-}
-
-int Stored(const std::string& store, const std::string& key) {
-    std::string out;
-    Limbrush({"store", "get", key, "--store", store}, &out);
-    const size_t eq = out.find("= ");
-    return eq == std::string::npos ? -1 : std::stoi(out.substr(eq + 2));
-}
 
 TEST(MetaGamesEndToEnd, EachBallSportLevelIsWonThroughThePointerAndPaysItsPrizeOnce) {
     const struct {
@@ -48,9 +34,9 @@ TEST(MetaGamesEndToEnd, EachBallSportLevelIsWonThroughThePointerAndPaysItsPrizeO
             (fs::temp_directory_path() / ("limbrush_metagames_" + std::to_string(::getpid()) + ".db")).string();
         fs::remove(store);
         for (const auto& [key, value] : {std::pair{"Player", 0}, {"bonuslevel", 1}, {"MetaLevel", g.metaLevel}})
-            ASSERT_EQ(Limbrush({"store", "set", key, std::to_string(value), "--store", store}), 0);
+            ASSERT_EQ(RunLimbrush({"store", "set", key, std::to_string(value), "--store", store}), 0);
         std::string out;
-        ASSERT_EQ(Limbrush({"--headless", "--autoplay", "--levels", "1", "--seed", "7", "--scene", "MainMenu", "--store", store},
+        ASSERT_EQ(RunLimbrush({"--headless", "--autoplay", "--levels", "1", "--seed", "7", "--scene", "MainMenu", "--store", store},
                       &out),
                   0)
             << out;

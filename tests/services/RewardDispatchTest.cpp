@@ -178,7 +178,7 @@ TEST_F(RewardDispatchTest, TheGameTableWiresTheCodesWhoseOwnersExistAndSkipsAMis
         EXPECT_EQ(Toast(), "Reward Recieved") << int(code);
     }
     EXPECT_EQ(RewardActions::Missing(), missing);
-    EXPECT_TRUE(DevLine("Reward code 12: no level controller"));
+    EXPECT_TRUE(DevLine("Reward code 12 (SkipLevel): no level controller"));
     EXPECT_EQ(platform::Log::ErrorCount(), 0);
 }
 
