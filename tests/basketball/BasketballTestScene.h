@@ -7,6 +7,7 @@
 #include "platform/scene/Objects.h"
 #include "services/firebasecall.h"
 #include "tests/core/LevelPlayFixture.h"
+#include "tests/support/AnalyticsCalls.h"
 
 #include <string>
 #include <vector>
@@ -52,19 +53,7 @@ protected:
         platform::Log::ClearRecords();
     }
 
-    // Every analytics call in order, as "service call name".
-    static std::vector<std::string> Calls() {
-        std::vector<std::string> out;
-        for (const auto& r : platform::Log::Records("analytics")) {
-            std::string what = r["service"].get<std::string>() + " " + r["call"].get<std::string>();
-            if (r.contains("name")) what += " " + r["name"].get<std::string>();
-            if (r.contains("progression")) what += " " + r["progression"].dump();
-            if (r.contains("json")) what += " " + r["json"].get<std::string>();
-            if (r.contains("attributes")) what += " " + r["attributes"].dump();
-            out.push_back(what);
-        }
-        return out;
-    }
+    static std::vector<std::string> Calls() { return test::AnalyticsCalls(); }
 
     static std::string ActiveScene() { return platform::SceneManager::GetActiveScene().name(); }
 };

@@ -7,6 +7,7 @@
 #include "shell/StoreKeys.h"
 #include "economy/CoinsTween.h"
 #include "services/firebasecall.h"
+#include "tests/support/AnalyticsCalls.h"
 
 namespace game::test {
 namespace {
@@ -25,19 +26,7 @@ protected:
         platform::Log::ClearRecords();
     }
 
-    // Every analytics call in order, as "service call name".
-    static std::vector<std::string> Calls() {
-        std::vector<std::string> out;
-        for (const auto& r : platform::Log::Records("analytics")) {
-            std::string what = r["service"].get<std::string>() + " " + r["call"].get<std::string>();
-            if (r.contains("name")) what += " " + r["name"].get<std::string>();
-            if (r.contains("progression")) what += " " + r["progression"].dump();
-            if (r.contains("json")) what += " " + r["json"].get<std::string>();
-            if (r.contains("attributes")) what += " " + r["attributes"].dump();
-            out.push_back(what);
-        }
-        return out;
-    }
+    static std::vector<std::string> Calls() { return test::AnalyticsCalls(); }
 };
 
 TEST_F(LevelFlowTest, EachReportNamesItsLevelAsTheServicesExpect) {
