@@ -448,6 +448,7 @@ void AutoPlayer::PlayMetaScene(const MyMetaIk& metaScene, std::vector<InputEvent
                              std::string(MetaScenePlayer::Kind()) + " " + std::to_string(keys::MetaSceneLevel.Get() + 1)};
         });
     if (Busy(events)) return;
+    if (PlayMiniGame(events)) return;  // a ball-sport level (bowling) plays as in the main scene
     const std::optional<MetaScenePlayer::Step> step = metaScene_.Next(metaScene, down_, position_);
     if (!step) return;
     switch (step->kind) {

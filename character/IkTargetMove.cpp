@@ -97,11 +97,13 @@ void IkTargetMove::Update() {
     if (!isDragging) return;
     const Vector3 mouse = platform::Input::mousePosition();
     const Vector2 pointer(mouse.x, mouse.y);
+    // A scene without the gameplay camera (the stand-alone meta scene) scrubs the action only;
+    // its limbs move by their handles.
     Cameralook* camera = GameplayCamera();
-    if (!camera || !camera->target) return;
+    if (camera && !camera->target) return;
     if (FirstEndTrigger()) {
         DriveAction(pointer);
-        DriveSelectedLimb(pointer);
+        if (camera) DriveSelectedLimb(pointer);
     }
     lastPosition = pointer;
 }

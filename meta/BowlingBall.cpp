@@ -15,6 +15,7 @@
 #include "platform/math/Random.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Objects.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 
 #include <fmt/format.h>
@@ -63,11 +64,13 @@ void BowlingBall::OnDestroy() {
 void BowlingBall::PlayPinsAnim() { bowlingAnim.Invoke(); }
 
 // Later attempts start the level by themselves, as its start button did the first time.
+// A scene without the main game's start panel (the stand-alone meta scene, started by its
+// own tap) starts every attempt here.
 void BowlingBall::CutSceneDone() {
     shouldGo = true;
     IKControll* game = IKControll::instance.get();
-    if (attempts == 0) {
-        if (game) Show(game->StartGamePanal, true);
+    if (attempts == 0 && game) {
+        Show(game->StartGamePanal, true);
         return;
     }
     if (game) {
@@ -184,7 +187,7 @@ void BowlingBall::EndAttempt() {
         if (ui) Show(ui->bowlingUi.bowlingPanel, false);
         if (camera) camera->ResetCamera();
         if (game) Show(game->PauseButton, false);
-        if (game) game->LevelComplete();
+        if (LimbControl* control = LevelController()) control->LevelComplete();
         attempts = 0;
         if (ui) ShowAll(ui->bowlingUi.pins, false);
         return;
@@ -192,9 +195,13 @@ void BowlingBall::EndAttempt() {
     if (ui && size_t(made) < ui->bowlingUi.pins.size()) Show(ui->bowlingUi.pins[size_t(made)], true);
     if (BowlingBall* ball = Instance()) ball->shouldGo = false;
     if (camera) camera->ResetCamera();
-    if (!game) return;
     continuing_ = true;
-    game->SwitchCharacterAndRestart();
+    if (game) {
+        game->SwitchCharacterAndRestart();
+        return;
+    }
+    // With no main game to reload the level in place, the scene itself is played again.
+    platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().buildIndex());
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "character/LevelContext.h"
 #include "character/LevelStage.h"
 #include "core/IKControll.h"
+#include "platform/scene/SceneManager.h"
 #include "core/UIObjectContainer.h"
 #include "meta/BallCameraController.h"
 #include "meta/GolfPortalEffect.h"
@@ -216,8 +217,12 @@ void GolfBall::EndAttempt() {
     IKControll* game = IKControll::instance.get();
     if (attempts <= 1) {
         SetMusicPitch(1.0f);
-        if (!game) return;
         continuing_ = true;
+        if (!game) {
+            // With no main game to reload the level in place, the scene itself is played again.
+            platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().buildIndex());
+            return;
+        }
         game->SwitchCharacterAndRestart();
         Show(game->MainMenuButtons, false);
         Show(game->StartGamePanal, false);
@@ -230,7 +235,7 @@ void GolfBall::EndAttempt() {
         ShowAll(ui->golfUi.golfBalls, false);
     }
     SetMusicPitch(1.0f);
-    if (game) game->LevelComplete();
+    if (LimbControl* control = LevelController()) control->LevelComplete();
 }
 
 void GolfBall::NextAttempt() {

@@ -6,6 +6,7 @@
 #include "character/PlayerIKSetup.h"
 #include "core/LevelManager.h"
 #include "meta/MetaManager.h"
+#include "meta/UIManager.h"
 #include "metascene/MyCameraLookAt.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Objects.h"
@@ -23,7 +24,18 @@ void MyMetaIk::Awake() {
     LoadPlayer();
 }
 
-void MyMetaIk::Start() { SelectCurrentLevel(); }
+void MyMetaIk::Start() {
+    SelectCurrentLevel();
+    StartBallGameOnTap();
+}
+
+void MyMetaIk::StartBallGameOnTap() {
+    MetaManager* manager = MetaManager::Instance();
+    if (!manager || !manager->tabToStartBtn || !UIManager::Instance()) return;
+    manager->tabToStartBtn->onClick.AddListener([] {
+        if (UIManager* ui = UIManager::Instance()) ui->OnGameStart.Invoke();
+    });
+}
 
 int MyMetaIk::CurrentLevelIndex() const {
     const int index = keys::MetaSceneLevel.Get();

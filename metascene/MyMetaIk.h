@@ -65,6 +65,8 @@ public:
 private:
     void LoadLevel();
     void LoadPlayer();
+    // A level of the ball games (golf, bowling) starts its game on the scene's start tap.
+    void StartBallGameOnTap();
 };
 
 }  // namespace game

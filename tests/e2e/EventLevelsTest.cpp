@@ -47,24 +47,24 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     // The side games between the catalogue's levels: football after the fourth and the
     // eighth, golf after the fifth, bowling after the tenth, the fire brigade after the
     // fourteenth, a bonus level offered on the start of every fourth level after the first
-    // (four offers), each one more level the player leaves; the meta games' entry is three
-    // plays more (its three levels, then basketball).
+    // (four offers), each one more level the player leaves; the meta games' entry is five
+    // plays more (its five levels, then basketball).
     const int metaGames = int(std::find(names.begin(), names.end(), "Meta Games") - names.begin()) + 1;
     const auto sideGamesBefore = [metaGames](int level) {
         int n = 0;
         for (int after : {3, 4, 7, 9, 13}) n += after + 1 < level;
-        if (metaGames < level) n += 3;
+        if (metaGames < level) n += 5;
         for (int at = 4; at <= 16; at += 4) n += at + 1 <= level;
         return n;
     };
     // And a visit of the open world after every play but the levels that ask for a side game and
-    // the plays next to a scene of its own: the level before the meta games, their three levels and
+    // the plays next to a scene of its own: the level before the meta games, their five levels and
     // the basketball after them; the level before basketball and basketball itself.
     const int basketball = int(std::find(names.begin(), names.end(), "Basketball") - names.begin()) + 1;
     const auto worldsBefore = [&](int level) {
         int asking = 0;
         for (int after : {3, 4, 7, 9, 13}) asking += after + 1 < level;
-        const int besideScenes = (metaGames < level ? 5 : 0) + (basketball < level ? 2 : 0);
+        const int besideScenes = (metaGames < level ? 7 : 0) + (basketball < level ? 2 : 0);
         return level - 1 + sideGamesBefore(level) - asking - besideScenes;
     };
     const auto lineOf = [&](int level) { return level + sideGamesBefore(level) + worldsBefore(level); };

@@ -1,5 +1,6 @@
 // From the stand-alone meta scene to the main scene with the built-in player: the scene's
-// three levels, then basketball as their side game, whose prize ends the meta level.
+// three football levels, its golf level (two attempts) and its bowling level (three), each
+// attempt a fresh load of the scene, then basketball as their side game, whose prize ends the meta level.
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,12 @@ TEST(MetaSceneEndToEnd, TheMetaGamesThenBasketballThenTheMainScene) {
     fs::remove(store);
     Program({"store", "set", "MetaLevel", "19", "--store", store.string()});
     const std::string out =
-        Program({"--headless", "--autoplay", "--seed", "7", "--store", store.string(), "--scene", "MetaGame", "--levels", "4"});
+        Program({"--headless", "--autoplay", "--seed", "7", "--store", store.string(), "--scene", "MetaGame", "--levels", "6"});
     for (const char* line : {"level 1 meta:scene won", "level 2 meta:scene won", "level 3 meta:scene won",
-                             "basketball start: meta level 20", "level 4 minigame:basketball won", "scene MainMenu loaded",
-                             "autoplay: 4 levels won, 0 failed, 100 coins"})
+                             "meta scene level 4 complete", "level 4 meta:scene won", "bowling: attempt 3 knocked",
+                             "meta scene level 5 complete", "level 5 meta:scene won", "basketball start: meta level 20",
+                             "level 6 minigame:basketball won", "scene MainMenu loaded",
+                             "autoplay: 6 levels won, 0 failed, 100 coins"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     const std::string stored = Program({"store", "get", "MetaLevel", "--store", store.string()});
     EXPECT_NE(stored.find("-1"), std::string::npos) << stored;

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFreshStore) {
     const fs::path store = fs::temp_directory_path() / ("limbrush_minigames_" + std::to_string(::getpid()) + ".db");
     fs::remove(store);
-    // 42 plays and the visits of the open world between them: none after a level that asks for a
+    // 44 plays and the visits of the open world between them: none after a level that asks for a
     // side game, and none next to the meta games' or basketball's scenes.
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "71",
+    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "73",
                                      "--seed",   "7",          "--store",    store.string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -30,7 +30,7 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("autoplay: 71 levels won, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("autoplay: 73 levels won, 0 failed"), std::string::npos) << out;
     // Their places among the plays move as the catalogue and its side games grow: each is won.
     for (const char* line : {" minigame:witch won", " minigame:security won", " minigame:dragthrow won",
                              " minigame:balloon won", " minigame:wedding won", " minigame:archery won",

@@ -112,11 +112,11 @@ TEST_F(MetaScene, SwitchingLevelKeepsTheMainLevelAndHandsOverToBasketballAfterTh
         int from, stored;
         const char* scene;
     };
-    const Case cases[] = {{0, 1, "MetaGame"}, {1, 2, "MetaGame"}, {2, 0, "BasketBall"}};
+    const Case cases[] = {{0, 1, "MetaGame"}, {1, 2, "MetaGame"}, {2, 3, "MetaGame"}, {3, 4, "MetaGame"}, {4, 0, "BasketBall"}};
     for (const Case& c : cases) {
         FreshWorld();
         MyMetaIk& m = Enter(c.from);
-        EXPECT_EQ(m.levelLabel->text, "LEVEL " + std::to_string(c.from + 1) + " / 3");
+        EXPECT_EQ(m.levelLabel->text, "LEVEL " + std::to_string(c.from + 1) + " / 5");
         m.SwitchLevel();
         Frames(1);
         EXPECT_EQ(keys::MetaSceneLevel.Get(), c.stored) << c.from;
