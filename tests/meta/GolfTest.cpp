@@ -103,7 +103,7 @@ TEST_F(LaunchWorld, TheGoodShotComesDownOnItsAim) {
         Vector3 from, aim;
         float angle;
     } cases[] = {
-        {{0, 0.3f, 0}, {0, 0, 30}, 45},         // the Part's own angle
+        {{0, 0.3f, 0}, {0, 0, 30}, 45},         // golf's default launch angle
         {{0.5f, 1.2f, 0}, {0.5f, 0, 46}, 35},   // the golf level's tee and hole
         {{0, 1, 0}, {6, 3, 12}, 30},            // up and to the side
         {{0, 0.3f, 0}, {0, 0, 80}, 60},         // far and high
