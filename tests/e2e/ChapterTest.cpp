@@ -10,7 +10,6 @@
 // more often but never stalls a level, one seed and skill replay the same, a profile's
 // choices steer the run. The option checks of the built-in player come first; last, a run
 // with the network gone for a while shows the service flows in its log.
-#include "app/Program.h"
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>

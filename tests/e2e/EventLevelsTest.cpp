@@ -3,7 +3,7 @@
 // plays the whole catalogue of the main scene (with its visits of the open world) from a
 // fresh store through the pointer only, and wins every level, these among them, each as a
 // normal level.
-#include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,13 +71,9 @@ TEST(EventLevels, TheBuiltInPlayerWinsTheWholeCatalogueWithTheEventLevels) {
     const int panels = lineOf(int(names.size())) + 1;  // the last level and the world after it
     const fs::path store = fs::temp_directory_path() / ("limbrush_events_" + std::to_string(::getpid()) + ".store");
     fs::remove(store);
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", std::to_string(panels),
-                                     "--seed", "7", "--store", store.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::string out;
+    const int status = game::test::RunLimbrush(
+        {"--headless", "--autoplay", "--levels", std::to_string(panels), "--seed", "7", "--store", store.string()}, &out);
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;

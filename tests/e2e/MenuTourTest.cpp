@@ -3,7 +3,6 @@
 // characters through the pointer, then wins its two levels; the store ends with the bought
 // character in "Player", the video character unlocked, the music on, and "Money" holding
 // exactly the daily reward, the wheel prize, the two levels' coins less the price paid.
-#include "app/Program.h"
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>

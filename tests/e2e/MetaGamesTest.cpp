@@ -2,7 +2,6 @@
 // for golf, bowling or the fire brigade, the built-in player wins it through the pointer
 // only (golf's two attempts, bowling's three with a strike, every fire out) and its prize
 // is paid into "Money" once; the player is back on the normal catalogue afterwards.
-#include "app/Program.h"
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // From the stand-alone meta scene to the main scene with the built-in player: the scene's
 // three football levels, its golf level (two attempts) and its bowling level (three), each
 // attempt a fresh load of the scene, then basketball as their side game, whose prize ends the meta level.
-#include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,8 @@ namespace fs = std::filesystem;
 
 // The program's output for these arguments.
 std::string Program(std::vector<std::string> args) {
-    args.insert(args.begin(), "limbrush");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::string out;
+    const int status = game::test::RunLimbrush(std::move(args), &out);
     EXPECT_EQ(status, 0) << out;
     return out;
 }

@@ -1,7 +1,7 @@
 // The whole catalogue from a fresh store with the built-in player: every level is won,
 // the mini-game levels and the ball-sport levels among them each under its own kind,
 // played through the pointer.
-#include "app/Program.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,9 @@ TEST(MiniGamesEndToEnd, TheBuiltInPlayerWinsEveryMiniGameOfTheCatalogueFromAFres
     fs::remove(store);
     // 44 plays and the visits of the open world between them: none after a level that asks for a
     // side game, and none next to the meta games' or basketball's scenes.
-    std::vector<std::string> args = {"limbrush", "--headless", "--autoplay", "--levels", "73",
-                                     "--seed",   "7",          "--store",    store.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    const int status = game::RunProgram(int(argv.size()), argv.data());
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::string out;
+    const int status = game::test::RunLimbrush(
+        {"--headless", "--autoplay", "--levels", "73", "--seed", "7", "--store", store.string()}, &out);
     fs::remove(store);
 
     ASSERT_EQ(status, 0) << out;
